@@ -1,0 +1,42 @@
+#include "engine/core/layers.h"
+
+namespace engine {
+namespace {
+std::array<std::string, Layers::kCount>& names() {
+    static std::array<std::string, Layers::kCount> n = [] {
+        std::array<std::string, Layers::kCount> a;
+        a[0] = "Default";
+        a[1] = "TransparentFX";
+        a[2] = "Ignore Raycast";
+        a[4] = "Water";
+        a[5] = "UI";
+        return a;
+    }();
+    return n;
+}
+}  // namespace
+
+int Layers::NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    for (int i = 0; i < kCount; ++i)
+        if (names()[i] == name) return i;
+    return -1;
+}
+
+const std::string& Layers::LayerToName(int layer) {
+    static const std::string kNone;
+    return (layer >= 0 && layer < kCount) ? names()[layer] : kNone;
+}
+
+void Layers::SetName(int layer, std::string name) {
+    if (layer >= 0 && layer < kCount) names()[layer] = std::move(name);
+}
+
+uint32_t Layers::Mask(std::initializer_list<std::string_view> list) {
+    uint32_t mask = 0;
+    for (std::string_view n : list)
+        if (int l = NameToLayer(n); l >= 0) mask |= 1u << l;
+    return mask;
+}
+
+}  // namespace engine

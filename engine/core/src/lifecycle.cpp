@@ -1,0 +1,135 @@
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine_impl.h"
+
+namespace engine {
+namespace {
+void CollectActive(GameObject* g, std::vector<GameObject*>& out) {
+    if (!g->activeInHierarchy() || !g->alive()) return;
+    out.push_back(g);
+    for (Transform* child : g->transform().children()) CollectActive(child->gameObject(), out);
+}
+}  // namespace
+
+void ComponentLifecycle::Enable(Component* c) {
+    if (c->enabledCalled_ || !c->alive()) return;
+    Engine::Impl* m = CurrentImplOrNull();
+    if (!m) return;
+    c->enabledCalled_ = true;
+    c->updateSlot_ = static_cast<int>(m->enabled.size());
+    m->enabled.push_back(c);
+    c->OnEnable();
+}
+
+void ComponentLifecycle::Disable(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    if (Engine::Impl* m = CurrentImplOrNull()) {
+        if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(m->enabled.size()) &&
+            m->enabled[c->updateSlot_] == c) {
+            m->enabled[c->updateSlot_] = nullptr;
+            m->enabledDirty = true;
+        }
+    }
+    c->updateSlot_ = -1;
+    c->OnDisable();
+}
+
+void ComponentLifecycle::ActivateTree(GameObject* root) { ActivateTrees({root}); }
+
+void ComponentLifecycle::ActivateTrees(const std::vector<GameObject*>& roots) {
+    if (!CurrentImplOrNull()) return;
+    std::vector<GameObject*> objects;
+    for (GameObject* root : roots)
+        if (root && !root->IsTemplate()) CollectActive(root, objects);
+    // Awake on every active object first, so that OnEnable can rely on its neighbours being awake.
+    for (GameObject* g : objects) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->awoken_ || !c->alive() || !g->activeInHierarchy()) continue;
+            c->awoken_ = true;
+            c->Awake();
+        }
+    }
+    for (GameObject* g : objects) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->awoken_ && c->enabled_ && g->activeInHierarchy() && g->alive()) Enable(c);
+        }
+    }
+}
+
+void ComponentLifecycle::DeactivateTree(GameObject* root) {
+    std::vector<GameObject*> objects;
+    // Objects whose activeInHierarchy just went false: walk every descendant that still has
+    // components with OnEnable run.
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        objects.push_back(g);
+        for (Transform* child : g->transform().children()) stack.push_back(child->gameObject());
+    }
+    Engine::Impl* m = CurrentImplOrNull();
+    for (GameObject* g : objects) {
+        if (g->activeInHierarchy()) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (m) m->StopRoutinesOf(c);
+            Disable(c);
+        }
+    }
+}
+
+void ComponentLifecycle::MoveToScene(GameObject* root, Scene* scene) {
+    if (root->scene() == scene) return;
+    if (root->scene()) std::erase(root->scene()->roots_, root);
+    scene->roots_.push_back(root);
+    Transform::SetSceneTree(root, scene);
+}
+
+void ComponentLifecycle::DestroyComponentNow(Component* c) {
+    GameObject* g = c->gameObject();
+    auto it = std::find_if(g->components_.begin(), g->components_.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it == g->components_.end()) return;
+    if (Engine::Impl* m = CurrentImplOrNull()) m->StopRoutinesOf(c);
+    Disable(c);
+    if (c->awoken_) c->OnDestroy();
+    // OnDestroy may have added components; find it again.
+    it = std::find_if(g->components_.begin(), g->components_.end(),
+                      [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it != g->components_.end()) g->components_.erase(it);
+}
+
+void ComponentLifecycle::DestroyNow(GameObject* object) {
+    if (!object) return;
+    object->MarkDeadTree();
+    // Children first, like a tree taken down from the leaves.
+    while (!object->transform().children().empty())
+        DestroyNow(object->transform().children().back()->gameObject());
+    Engine::Impl* m = CurrentImplOrNull();
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (m) m->StopRoutinesOf(c);
+        Disable(c);
+    }
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->awoken_) {
+            c->awoken_ = false;
+            c->OnDestroy();
+        }
+    }
+    object->transform().DetachFromParent();
+    if (m) {
+        std::erase(m->pendingDestroy, object);
+        std::erase_if(m->pendingComponentDestroy,
+                      [object](Component* c) { return c->gameObject() == object; });
+    }
+    delete object;
+}
+
+}  // namespace engine
