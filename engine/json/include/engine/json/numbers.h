@@ -1,0 +1,68 @@
+#pragma once
+// Number conversions shared by the readers and writers; kept out of the templates.
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/json/context.h"
+#include "engine/json/json.h"
+
+namespace engine::json_detail {
+
+// A JSON number seen as an integer. Floats count when they hold a whole value.
+struct IntegerValue {
+    enum class Kind { NotInteger, Signed, Unsigned, TooLarge } kind = Kind::NotInteger;
+    std::int64_t s = 0;
+    std::uint64_t u = 0;
+};
+IntegerValue ClassifyInteger(const Json& j);
+
+std::string OutOfRangeMessage(const std::string& min, const std::string& max);
+
+template <std::integral T>
+void ReadInteger(const Json& j, T& out, JsonReadContext& ctx) {
+    // std::in_range refuses character types; their signed or unsigned twin has the same range.
+    using Int = std::conditional_t<std::is_signed_v<T>, std::make_signed_t<T>, std::make_unsigned_t<T>>;
+    const IntegerValue v = ClassifyInteger(j);
+    switch (v.kind) {
+        case IntegerValue::Kind::NotInteger:
+            ctx.Error("expected integer");
+            return;
+        case IntegerValue::Kind::Signed:
+            if (std::in_range<Int>(v.s)) {
+                out = static_cast<T>(v.s);
+                return;
+            }
+            break;
+        case IntegerValue::Kind::Unsigned:
+            if (std::in_range<Int>(v.u)) {
+                out = static_cast<T>(v.u);
+                return;
+            }
+            break;
+        case IntegerValue::Kind::TooLarge:
+            break;
+    }
+    ctx.Error(OutOfRangeMessage(std::to_string(std::numeric_limits<Int>::min()),
+                                std::to_string(std::numeric_limits<Int>::max())));
+}
+
+template <std::integral T>
+void WriteInteger(Json& j, T v) {
+    if constexpr (std::is_signed_v<T>)
+        j = static_cast<std::int64_t>(v);
+    else
+        j = static_cast<std::uint64_t>(v);
+}
+
+// Non-finite values have no JSON form: they are written as null, and null reads keep the default.
+void ReadFloat(const Json& j, float& out, JsonReadContext& ctx);
+void ReadDouble(const Json& j, double& out, JsonReadContext& ctx);
+// Writes the shortest decimal that reads back to the same float.
+void WriteFloat(Json& j, float v);
+void WriteDouble(Json& j, double v);
+
+}  // namespace engine::json_detail
