@@ -1,0 +1,26 @@
+#pragma once
+// Materials: a base colour and an optional texture. Documents "Material/<name>" hold
+// {"BaseColor": [r, g, b, a], "texture": "Sprites/<name>"}; loaded ones are shared and read-only,
+// renderers copy one when they change it.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/color.h"
+
+namespace engine {
+
+struct Material {
+    std::string name;     // the resource path it came from, or a made-up name
+    Color baseColor;
+    std::string texture;  // resource path of an image ("" for none)
+};
+
+// Shared, cached by path. Null (with a log line) when the document is missing.
+std::shared_ptr<const Material> LoadMaterial(std::string_view path);
+// A material built from a document's content (for tests and generated content).
+Material MaterialFromDocument(const Json& document, std::string name);
+// Forgets loaded materials, so edited documents are read again.
+void ClearMaterialCache();
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "builtin_assets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/geometry/primitives.h"
+
+namespace engine::builtin {
+namespace {
+std::shared_ptr<const MeshData> MakeQuad() {
+    auto m = std::make_shared<MeshData>();
+    m->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    m->normals.assign(4, glm::vec3(0, 0, -1));
+    m->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    m->indices = {0, 1, 2, 0, 2, 3};
+    return m;
+}
+
+// Alpha from the distance to the centre (0 at the centre, 1 at the rim), white pixels.
+TextureId Radial(int size, const std::function<float(float)>& alphaAt) {
+    Image image;
+    image.width = image.height = size;
+    image.rgba.resize(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float a = std::clamp(alphaAt(std::sqrt(dx * dx + dy * dy)), 0.0f, 1.0f);
+            uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(a * 255.0f));
+        }
+    return AddTexture(std::move(image));
+}
+
+float Smooth(float e0, float e1, float x) {
+    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+}  // namespace
+
+const std::shared_ptr<const MeshData>& Quad() {
+    static const std::shared_ptr<const MeshData> quad = MakeQuad();
+    return quad;
+}
+
+const std::shared_ptr<const MeshData>& GroundQuad() {
+    static const std::shared_ptr<const MeshData> quad = std::make_shared<const MeshData>(MakePlane({1, 1}, 1));
+    return quad;
+}
+
+TextureId SoftDisc() {
+    static const TextureId id = Radial(64, [](float r) { return 1.0f - Smooth(0.35f, 1.0f, r); });
+    return id;
+}
+
+TextureId Ring() {
+    static const TextureId id = Radial(128, [](float r) { return Smooth(0.78f, 0.86f, r) * (1.0f - Smooth(0.94f, 1.0f, r)); });
+    return id;
+}
+
+TextureId Dot() {
+    static const TextureId id = Radial(32, [](float r) { return 1.0f - Smooth(0.5f, 1.0f, r); });
+    return id;
+}
+
+}  // namespace engine::builtin

@@ -1,0 +1,22 @@
+# Runs the program and checks its exit code and what it printed.
+#   cmake -DPROGRAM=... -DARGS="a;b" -DEXPECT_CODE=0 [-DEXPECT_OUTPUT=regex] [-DEXPECT_FILE=path] -P run_program.cmake
+if(DEFINED EXPECT_FILE)
+  file(REMOVE "${EXPECT_FILE}")
+endif()
+execute_process(COMMAND ${PROGRAM} ${ARGS}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT "${code}" STREQUAL "${EXPECT_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}'\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED EXPECT_FILE)
+  if(NOT EXISTS "${EXPECT_FILE}")
+    message(FATAL_ERROR "${EXPECT_FILE} was not written\nstderr: ${err}")
+  endif()
+  file(SIZE "${EXPECT_FILE}" size)
+  if(size LESS 1000)
+    message(FATAL_ERROR "${EXPECT_FILE} is only ${size} bytes")
+  endif()
+endif()

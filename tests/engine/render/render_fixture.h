@@ -1,0 +1,59 @@
+#pragma once
+// An engine with the counting renderer and a known screen, for tests that need no GL.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/device.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/geometry/mesh_filter.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/register.h"
+
+class RenderFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Device::SetScreenSize(540, 960);
+        engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
+        engine::ClearMaterialCache();
+        engine_ = std::make_unique<engine::Engine>();
+        engine::RegisterGeometryComponents();
+        renderer_ = engine::InstallRender(*engine_, engine::RenderMode::Counting);
+    }
+    void TearDown() override {
+        engine_.reset();
+        engine::ClearMaterialCache();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine_->Frame(1.0f / 60.0f);
+    }
+
+    engine::Camera* MakeCamera(glm::vec3 position, glm::vec3 euler, float depth = 0) {
+        auto* g = engine::GameObject::Create("Camera");
+        g->transform().SetPosition(position);
+        g->transform().SetEulerAngles(euler);
+        auto* c = g->AddComponent<engine::Camera>();
+        c->depth = depth;
+        return c;
+    }
+
+    engine::MeshRenderer* MakeShape(const char* primitive, glm::vec3 position, const std::string& material = "",
+                                    glm::vec3 size = glm::vec3(1.0f)) {
+        auto* g = engine::GameObject::Create(primitive);
+        g->transform().SetPosition(position);
+        auto* f = g->AddComponent<engine::MeshFilter>();
+        f->primitive = primitive;
+        f->size = size;
+        auto* r = g->AddComponent<engine::MeshRenderer>();
+        r->materialPath = material;
+        return r;
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Renderer* renderer_ = nullptr;
+};
