@@ -1,0 +1,24 @@
+#pragma once
+// The audio device. Headless runs (or a device that will not open) use a silent device that keeps
+// time as a real one would: a clip "plays" for its length.
+#include <string_view>
+
+namespace engine {
+
+class Engine;
+
+// Adds the audio system (order 900). With openDevice false, or when SDL_mixer cannot open the
+// output, sound is silent but timing still holds.
+void InstallAudio(Engine& engine, bool openDevice);
+
+namespace Audio {
+void SetMasterVolume(float volume);  // 0..1
+float MasterVolume();
+bool DeviceIsSilent();
+// Fire and forget; false when the clip is missing or no voice is free.
+bool PlayOneShot(std::string_view clipPath, float volume = 1.0f);
+// Stops every sound (a scene change, pause).
+void StopAll();
+}  // namespace Audio
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// Registers AudioSource for documents.
+void RegisterAudioComponents();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Triangles of the interface in canvas space, cut into draw commands by texture and clip.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_types.h"
+
+namespace engine::ui_detail {
+
+class FontAtlas;
+
+struct UiVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    uint32_t color;  // RGBA8, red in the lowest byte
+    float grey;
+};
+
+struct TextureRef {
+    const Sprite* sprite = nullptr;  // null and no atlas: plain white
+    FontAtlas* atlas = nullptr;
+    friend bool operator==(const TextureRef&, const TextureRef&) = default;
+};
+
+struct DrawCommand {
+    TextureRef texture;
+    bool hasClip = false;
+    UiRect clip;  // canvas space
+    uint32_t firstIndex = 0, indexCount = 0;
+};
+
+uint32_t PackColor(UiColor c);
+
+class MeshBuilder {
+public:
+    // Screen pixels per canvas unit (glyphs are rasterised for it).
+    float pixelScale = 1.0f;
+
+    void Clear();
+    void SetTexture(TextureRef t);
+    void SetClip(bool hasClip, UiRect clip);
+    void Quad(const glm::vec2 p[4], const glm::vec2 uv[4], UiColor color, float grey);
+    void Triangle(const glm::vec2 p[3], const glm::vec2 uv[3], UiColor color, float grey);
+    // Keeps the sprite alive while its command is pending.
+    void Hold(std::shared_ptr<const Sprite> s) { held_.push_back(std::move(s)); }
+
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+
+private:
+    DrawCommand& Current();
+    std::vector<UiVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<DrawCommand> commands_;
+    std::vector<std::shared_ptr<const Sprite>> held_;
+    TextureRef texture_;
+    bool hasClip_ = false;
+    UiRect clip_;
+};
+
+}  // namespace engine::ui_detail

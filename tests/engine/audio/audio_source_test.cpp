@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "wav_writer.h"
+
+namespace {
+using namespace engine;
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("brasswick_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root / "Sounds");
+        std::ofstream(root / "Sounds" / "pop.wav", std::ios::binary) << audio_test::MakeWav(22050, 1, 16, 0.5);
+        Resources::SetRoots({root});
+        AudioClip::ClearCache();
+        InstallAudio(engine, false);
+        source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        source->clip = "Sounds/pop";
+    }
+    void TearDown() override {
+        engine.Shutdown();
+        std::filesystem::remove_all(root);
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine.Frame(1.0f / 60.0f);
+    }
+    std::filesystem::path root;
+    Engine engine;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, SilentDevicePlaysForTheClipsLength) {
+    EXPECT_TRUE(Audio::DeviceIsSilent());
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    Seconds(0.4);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.4, 0.02);
+    Seconds(0.15);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, StopEndsAtOnceAndPlayRestarts) {
+    source->Play();
+    Seconds(0.2);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    Seconds(0.4);
+    EXPECT_TRUE(source->isPlaying()) << "started again from the beginning";
+}
+
+TEST_F(AudioSourceTest, PauseHoldsThePlaceAndResumeGoesOn) {
+    source->Play();
+    Seconds(0.3);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    Seconds(1.0);
+    source->Resume();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.3, 0.02);
+    Seconds(0.25);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, LoopingKeepsPlaying) {
+    source->loop = true;
+    source->Play();
+    Seconds(2.0);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_LT(source->time(), 0.5);
+}
+
+TEST_F(AudioSourceTest, SoundKeepsRealTimeWhenTheGameIsPaused) {
+    source->Play();
+    Time::SetTimeScale(0.0f);
+    Seconds(0.6);
+    EXPECT_FALSE(source->isPlaying());
+    Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AudioSourceTest, MissingClipPlaysNothing) {
+    source->clip = "Sounds/none";
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(Audio::PlayOneShot("Sounds/none"));
+    EXPECT_TRUE(Audio::PlayOneShot("Sounds/pop"));
+}
+
+TEST_F(AudioSourceTest, DisablingTheObjectStopsItsSound) {
+    source->Play();
+    source->gameObject()->SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, MasterVolumeIsClamped) {
+    Audio::SetMasterVolume(0.25f);
+    EXPECT_EQ(Audio::MasterVolume(), 0.25f);
+    Audio::SetMasterVolume(3.0f);
+    EXPECT_EQ(Audio::MasterVolume(), 1.0f);
+}
+
+}  // namespace
