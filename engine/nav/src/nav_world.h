@@ -1,0 +1,49 @@
+#pragma once
+// The loaded Detour mesh of the level with its query object and connectivity.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/nav_mesh_data.h"
+
+namespace engine::nav_detail {
+
+class NavWorld {
+public:
+    NavWorld() = default;
+    ~NavWorld();
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
+
+    // Takes a copy of the tile. False when Detour refuses the data.
+    bool Load(const NavMeshData& data);
+
+    dtNavMesh* mesh() const { return mesh_; }
+    dtNavMeshQuery* query() const { return query_; }
+    const NavMeshBuildSettings& settings() const { return settings_; }
+    uint64_t sourceHash() const { return sourceHash_; }
+
+    // A filter for an area mask (poly flags are 1 << area).
+    dtQueryFilter Filter(int areaMask) const;
+    // The nearest polygon within the box of `halfExtents` around `p`; 0 when none.
+    dtPolyRef Nearest(glm::vec3 p, glm::vec3 halfExtents, const dtQueryFilter& filter, glm::vec3* nearest) const;
+    // Polygons that can reach each other share an island.
+    int Island(dtPolyRef ref) const;
+
+private:
+    void ComputeIslands();
+
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+    NavMeshBuildSettings settings_;
+    uint64_t sourceHash_ = 0;
+    std::vector<int> islandOfPoly_;
+};
+
+constexpr int kMaxPathPolys = 512;
+constexpr int kStraightCorners = 256;
+
+}  // namespace engine::nav_detail

@@ -1,0 +1,91 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/prefab.h"
+#include "engine/core/scene.h"
+#include "nav_test_level.h"
+
+namespace engine::test {
+namespace {
+
+// A level as content would carry it: a ground, a wall, a rotated crate and a pillar.
+Json LevelDocument() {
+    return Json::parse(R"({
+      "name": "Level",
+      "components": [{"type": "NavMeshSurface", "agentRadius": 0.4, "useBaked": false}],
+      "children": [
+        {"name": "Ground", "components": [{"type": "MeshFilter", "primitive": "plane", "size": {"x": 30, "y": 0, "z": 30}}]},
+        {"name": "Wall", "transform": {"position": [0, 1, 0]},
+         "components": [{"type": "MeshFilter", "primitive": "box", "size": {"x": 16, "y": 2, "z": 1}},
+                        {"type": "NavMeshObstacle", "shape": "box", "size": {"x": 16, "y": 2, "z": 1}}]},
+        {"name": "Crate", "transform": {"position": [-8, 0.5, 8], "rotation": [0, 45, 0]},
+         "components": [{"type": "NavMeshObstacle", "shape": "box", "size": {"x": 3, "y": 1, "z": 3}}]},
+        {"name": "Pillar", "transform": {"position": [8, 1, 8]},
+         "components": [{"type": "NavMeshObstacle", "shape": "cylinder", "size": {"x": 2, "y": 2, "z": 2}}]},
+        {"name": "Hidden", "active": false, "transform": {"position": [0, 0, 40]},
+         "components": [{"type": "MeshFilter", "primitive": "plane", "size": {"x": 10, "y": 0, "z": 10}}]}
+      ]
+    })");
+}
+
+TEST_F(NavTest, LevelDocumentWithSurfaceAndObstaclesBuildsItsMesh) {
+    GameObject* level = BuildFromDocument(std::make_shared<Json>(LevelDocument()));
+    ASSERT_NE(nullptr, level);
+    Step();  // the surface builds on Start
+    auto* surface = level->GetComponent<NavMeshSurface>();
+    ASSERT_NE(nullptr, surface);
+    EXPECT_TRUE(surface->built());
+    ASSERT_TRUE(NavMesh::IsLoaded());
+
+    struct Probe {
+        const char* name;
+        glm::vec3 point;
+        bool walkable;
+    };
+    const Probe probes[] = {
+        {"open ground", {0, 0, -5}, true},
+        {"wall", {0, 0, 0}, false},
+        {"wall end", {7.5f, 0, 0}, false},
+        {"past the wall end", {9.0f, 0, 0}, true},
+        // The crate turned 45 degrees: its corner points along x, 2.1 from its middle.
+        {"crate middle", {-8, 0, 8}, false},
+        {"crate corner", {-6.2f, 0, 8}, false},
+        {"beside the turned crate's flat side", {-6.2f, 0, 9.8f}, true},
+        {"pillar", {8, 0, 8}, false},
+        {"beside the pillar", {8, 0, 9.9f}, true},
+        {"inactive plane", {0, 0, 40}, false},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.name);
+        NavMeshHit hit;
+        EXPECT_EQ(p.walkable, NavMesh::SamplePosition(p.point, 0.2f, hit));
+    }
+}
+
+TEST_F(NavTest, FirstQueryBuildsASurfaceThatHasNotStartedYet) {
+    NavMeshSurface* surface = MakeLevel();
+    EXPECT_FALSE(surface->built());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({1, 0, 1}, 1.0f, hit));
+    EXPECT_TRUE(surface->built());
+}
+
+TEST_F(NavTest, AgentPlacedBeforeTheMeshExistsJoinsWhenItIsBuilt) {
+    MakeLevel();
+    NavMeshAgent* agent = MakeAgent({3, 2, 3});
+    EXPECT_FALSE(agent->isOnNavMesh());
+    Step();
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_NEAR(0.0f, agent->transform().position().y, 0.25f);
+    EXPECT_TRUE(agent->SetDestination({-3, 0, -3}));
+}
+
+TEST_F(NavTest, DestroyingTheSurfaceUnloadsItsMesh) {
+    NavMeshSurface* surface = MakeLevel();
+    ASSERT_TRUE(surface->Build());
+    ASSERT_TRUE(NavMesh::IsLoaded());
+    DestroyImmediate(level_);
+    EXPECT_FALSE(NavMesh::IsLoaded());
+}
+
+}  // namespace
+}  // namespace engine::test
