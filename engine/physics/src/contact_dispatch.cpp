@@ -1,0 +1,77 @@
+// Delivers one step's trigger and collision events to the components of both objects.
+#include "engine/core/game_object.h"
+#include "physics_world.h"
+
+namespace engine::physics_detail {
+namespace {
+bool BothIn(const Handle<Collider>& a, const Handle<Collider>& b) { return Participating(a) && Participating(b); }
+
+// Tells the enabled components of `self`'s object; stops as soon as either side drops out.
+template <class Call>
+void Tell(const Handle<Collider>& self, const Handle<Collider>& other, Call call) {
+    GameObject* g = self.Get()->gameObject();
+    for (size_t i = 0; i < g->components().size(); ++i) {
+        Component* c = g->components()[i].get();
+        if (!c->alive() || !c->enabled()) continue;
+        call(*c);
+        if (!BothIn(self, other)) return;
+    }
+}
+
+void TellTrigger(PairEventKind kind, const Handle<Collider>& self, const Handle<Collider>& other) {
+    Collider* o = other.Get();
+    Tell(self, other, [&](Component& c) {
+        switch (kind) {
+            case PairEventKind::Enter: c.OnTriggerEnter(o); break;
+            case PairEventKind::Stay: c.OnTriggerStay(o); break;
+            case PairEventKind::Exit: c.OnTriggerExit(o); break;
+        }
+    });
+}
+
+Collision MakeCollision(Collider* self, Collider* other, const ContactData* d, bool selfIsFirst) {
+    Collision col;
+    col.collider = other;
+    col.gameObject = other->gameObject();
+    col.rigidbody = other->attachedRigidbody();
+    col.thisCollider = self;
+    if (d) {
+        col.contactCount = d->count;
+        for (int i = 0; i < d->count; ++i) {
+            col.contacts[static_cast<size_t>(i)] = d->points[static_cast<size_t>(i)];
+            if (!selfIsFirst) col.contacts[static_cast<size_t>(i)].normal = -col.contacts[static_cast<size_t>(i)].normal;
+        }
+        col.relativeVelocity = selfIsFirst ? d->firstVelocity - d->secondVelocity : d->secondVelocity - d->firstVelocity;
+    }
+    return col;
+}
+
+void TellCollision(PairEventKind kind, const Handle<Collider>& self, const Handle<Collider>& other,
+                   const ContactData* d, bool selfIsFirst) {
+    const Collision col = MakeCollision(self.Get(), other.Get(), d, selfIsFirst);
+    Tell(self, other, [&](Component& c) {
+        if (kind == PairEventKind::Exit) c.OnCollisionExit(col);
+        else c.OnCollisionEnter(col);
+    });
+}
+}  // namespace
+
+void PhysicsWorld::Dispatch() {
+    dispatching_ = true;
+    for (const PairEvent& e : triggerEvents_) {
+        if (!BothIn(e.first, e.second)) continue;
+        TellTrigger(e.kind, e.first, e.second);
+        if (!BothIn(e.first, e.second)) continue;
+        TellTrigger(e.kind, e.second, e.first);
+    }
+    for (const PairEvent& e : contactEvents_) {
+        if (!BothIn(e.first, e.second)) continue;
+        const ContactData* d = e.kind == PairEventKind::Enter && e.data < contacts_.size() ? &contacts_[e.data] : nullptr;
+        TellCollision(e.kind, e.first, e.second, d, true);
+        if (!BothIn(e.first, e.second)) continue;
+        TellCollision(e.kind, e.second, e.first, d, false);
+    }
+    dispatching_ = false;
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,61 @@
+#pragma once
+// Overlapping pairs from one step to the next. Each step the finder lists the pairs it sees; the
+// tracker compares them with the last step's and produces exits, enters and stays, each pair
+// keeping the sequence number of its first contact. Vectors are reused: no allocation once warm.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/physics/collider.h"
+
+namespace engine::physics_detail {
+
+enum class PairEventKind : uint8_t { Enter, Stay, Exit };
+
+struct FoundPair {
+    uint64_t key = 0;  // lower serial in the high half
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    uint32_t data = 0;  // index into the finder's own side table
+};
+
+struct PairEvent {
+    PairEventKind kind = PairEventKind::Enter;
+    Handle<Collider> first;
+    Handle<Collider> second;
+    uint32_t data = 0;
+};
+
+inline uint64_t PairKey(uint32_t serialA, uint32_t serialB) {
+    const uint32_t lo = serialA < serialB ? serialA : serialB;
+    const uint32_t hi = serialA < serialB ? serialB : serialA;
+    return (static_cast<uint64_t>(lo) << 32) | hi;
+}
+
+// A collider counts while it is alive and registered with the world.
+bool Participating(const Handle<Collider>& collider);
+
+class PairTracker {
+public:
+    std::vector<FoundPair>& found() { return found_; }
+    // Fills `out` (cleared first) with exits, then enters, then (with `stays`) stays.
+    void Diff(std::vector<PairEvent>& out, bool stays);
+    size_t liveCount() const { return live_.size(); }
+    void Clear();
+
+private:
+    struct LivePair {
+        uint64_t key;
+        uint64_t sequence;
+        Handle<Collider> first;
+        Handle<Collider> second;
+        uint32_t data;
+    };
+    std::vector<FoundPair> found_;
+    std::vector<uint8_t> seen_;
+    std::vector<LivePair> live_, next_;
+    std::vector<PairEvent> stays_;
+    uint64_t nextSequence_ = 1;
+};
+
+}  // namespace engine::physics_detail

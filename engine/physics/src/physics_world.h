@@ -1,0 +1,131 @@
+#pragma once
+// The Bullet world behind the physics components, and the trigger tree beside it.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_system.h"
+#include "pair_tracker.h"
+#include "records.h"
+
+namespace engine::physics_detail {
+
+// Which broadphase pairs reach the narrowphase: solids of different objects, at least one a
+// dynamic body, on layers that meet. Triggers never join the Bullet world.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+struct ContactData {
+    std::array<ContactPoint, Collision::kMaxContacts> points{};  // normals towards `first`
+    int count = 0;
+    glm::vec3 firstVelocity{0.0f}, secondVelocity{0.0f};
+};
+
+// Scratch of one query, reused so that queries do not allocate.
+struct QueryScratch {
+    std::vector<ColliderRecord*> candidates;
+    std::vector<RaycastHit> hits;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* Active();
+
+    void Add(Collider* collider);
+    void Remove(Collider* collider);
+    void Add(Rigidbody* body);
+    void Remove(Rigidbody* body);
+
+    void Step(float dt);
+    void SyncTransforms();
+    PhysicsStats stats() const;
+
+    // Bodies (body_sync.cpp).
+    glm::vec3 Velocity(const Rigidbody& rb) const;
+    void SetVelocity(Rigidbody& rb, glm::vec3 v);
+    glm::vec3 AngularVelocity(const Rigidbody& rb) const;
+    void SetAngularVelocity(Rigidbody& rb, glm::vec3 w);
+    void ApplyImpulse(Rigidbody& rb, glm::vec3 impulse, bool torque);
+    bool IsSleeping(const Rigidbody& rb) const;
+    void WakeUp(Rigidbody& rb);
+    glm::vec3 gravity() const { return gravity_; }
+    void SetGravity(glm::vec3 g);
+
+    // Queries (queries.cpp).
+    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t mask, RaycastHit& hit,
+                 QueryTriggers triggers);
+    int RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t mask,
+                   std::vector<RaycastHit>& out, QueryTriggers triggers);
+    bool SphereCast(glm::vec3 origin, glm::vec3 direction, float radius, float maxDistance, uint32_t mask,
+                    RaycastHit& hit, QueryTriggers triggers);
+    int Overlap(const WorldShape& shape, uint32_t mask, std::vector<Collider*>* out, QueryTriggers triggers);
+
+    Bounds BoundsOf(const ColliderRecord& record) const;
+
+private:
+    // Structure (physics_world.cpp).
+    ColliderRecord* NewColliderRecord();
+    void RebuildObject(GameObject* owner);
+    void ConfigureBody(BodyRecord& b);
+    void AddStatic(ColliderRecord& r);
+    void RemoveStatic(ColliderRecord& r);
+    void RemoveBodyFromWorld(BodyRecord& b);
+    void FlushDead();
+
+    // Shapes and poses (shapes.cpp, body_sync.cpp).
+    ShapeParams CurrentParams(const ColliderRecord& r, bool transformMoved) const;
+    void ApplyShape(ColliderRecord& r, const ShapeParams& p);
+    void PlaceCollider(ColliderRecord& r);
+    bool SyncCollider(ColliderRecord& r);  // false when it must be registered anew
+    void SyncBody(BodyRecord& b);
+    void WriteBack(BodyRecord& b);
+    btTransform PoseOf(const GameObject& g, const btVector3& offset) const;
+
+    // Steps (physics_world.cpp, contact_dispatch.cpp).
+    void FindTriggerPairs();
+    void FindContactPairs();
+    void Dispatch();
+    void CollectCandidates(const btVector3& aabbMin, const btVector3& aabbMax, bool withTriggers,
+                           std::vector<ColliderRecord*>& out);
+    bool Accepts(const ColliderRecord* r, uint32_t mask, QueryTriggers triggers) const;
+
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    PairFilter filter_;
+    btDbvt triggerTree_;
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+
+    std::vector<ColliderRecord*> solids_, triggers_;
+    std::vector<BodyRecord*> bodies_;
+    std::vector<std::unique_ptr<ColliderRecord>> colliderStore_;
+    std::vector<ColliderRecord*> freeColliders_;
+    std::vector<std::unique_ptr<BodyRecord>> bodyStore_;
+    std::vector<BodyRecord*> freeBodies_;
+    uint32_t nextSerial_ = 1;
+
+    PairTracker triggerPairs_, contactPairs_;
+    std::vector<PairEvent> triggerEvents_, contactEvents_;
+    std::vector<ContactData> contacts_;
+    std::vector<ColliderRecord*> stepCandidates_;
+    std::vector<Collider*> reregister_;
+    std::vector<Collider*> deadColliders_;
+    std::vector<Rigidbody*> deadBodies_;
+    QueryScratch scratch_;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine::physics_detail
