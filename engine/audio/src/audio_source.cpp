@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "audio_system.h"
 
 namespace engine {
@@ -18,31 +20,50 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
-    if (AudioSystem* a = AudioSystem::Current()) a->Play(AudioClip::Load(clipPath), volume * volumeScale, false);
+    AudioSystem* a = AudioSystem::Current();
+    if (!a) return;
+    const int voice = a->Play(AudioClip::Load(clipPath), volume * volumeScale, false);
+    if (voice < 0) return;
+    // A free slot, or else the oldest one-shot, which plays on but is no longer ours to stop.
+    auto slot = std::find_if(oneShots_.begin(), oneShots_.end(), [a](const OneShot& s) { return !a->IsPlaying(s.voice) && !a->IsPaused(s.voice); });
+    if (slot == oneShots_.end()) {
+        slot = oneShots_.begin() + static_cast<std::ptrdiff_t>(nextOneShot_);
+        nextOneShot_ = (nextOneShot_ + 1) % oneShots_.size();
+    }
+    *slot = {voice, volumeScale};
 }
 
 void AudioSource::Stop() {
-    if (AudioSystem* a = AudioSystem::Current()) a->Stop(voice_);
+    if (AudioSystem* a = AudioSystem::Current()) {
+        a->Stop(voice_);
+        for (const OneShot& s : oneShots_) a->Stop(s.voice);
+    }
     voice_ = -1;
+    oneShots_.fill({});
     paused_ = false;
 }
 
 void AudioSource::Pause() {
     AudioSystem* a = AudioSystem::Current();
-    if (!a || !a->IsPlaying(voice_)) return;
+    if (!a || !isPlaying()) return;
     a->Pause(voice_);
+    for (const OneShot& s : oneShots_) a->Pause(s.voice);
     paused_ = true;
 }
 
 void AudioSource::Resume() {
     if (!paused_) return;
-    if (AudioSystem* a = AudioSystem::Current()) a->Resume(voice_);
     paused_ = false;
+    AudioSystem* a = AudioSystem::Current();
+    if (!a) return;
+    a->Resume(voice_);
+    for (const OneShot& s : oneShots_) a->Resume(s.voice);
 }
 
 bool AudioSource::isPlaying() const {
     AudioSystem* a = AudioSystem::Current();
-    return a && a->IsPlaying(voice_);
+    if (!a) return false;
+    return a->IsPlaying(voice_) || std::any_of(oneShots_.begin(), oneShots_.end(), [a](const OneShot& s) { return a->IsPlaying(s.voice); });
 }
 
 double AudioSource::time() const {
@@ -50,9 +71,22 @@ double AudioSource::time() const {
     return a ? a->Position(voice_) : 0.0;
 }
 
+double AudioSource::clipLength() const {
+    const auto c = AudioClip::Load(clip);
+    return c ? c->length() : 0.0;
+}
+
 void AudioSource::SetVolume(float v) {
-    volume = v;
-    if (AudioSystem* a = AudioSystem::Current()) a->SetVolume(voice_, v);
+    volume = std::clamp(v, 0.0f, 1.0f);
+    AudioSystem* a = AudioSystem::Current();
+    if (!a) return;
+    a->SetVolume(voice_, volume);
+    for (const OneShot& s : oneShots_) a->SetVolume(s.voice, volume * s.scale);
+}
+
+void AudioSource::SetLoop(bool looping) {
+    loop = looping;
+    if (AudioSystem* a = AudioSystem::Current()) a->SetLoop(voice_, looping);
 }
 
 }  // namespace engine

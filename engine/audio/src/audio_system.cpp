@@ -3,25 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
-namespace engine {
-namespace audio_detail {
+namespace engine::audio_detail {
 namespace {
 AudioSystem* g_current = nullptr;
-}
+uint64_t g_devices = 0;
+// Kept outside any device: a volume set before the device opens, or across a restart, still holds.
+float g_master = 1.0f;
+// A device may report a short sound as still playing for a buffer or two past its length.
+constexpr double kDeviceGraceSeconds = 0.5;
+constexpr uint32_t kGenerations = 1u << 20;
+}  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), voices_(kVoices) {
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), deviceId_(++g_devices) {
+    // Clips loaded before this device existed carry no decoded sound for it.
+    AudioClip::ClearCache();
     g_current = this;
 }
 
 AudioSystem::~AudioSystem() {
     StopAll();
     // Decoded sounds belong to this device: drop them before it closes.
+    for (Voice& v : voices_) v.clip.reset();
     AudioClip::ClearCache();
-    voices_.clear();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -34,29 +40,42 @@ AudioSystem::Voice* AudioSystem::Find(int voice) {
 }
 const AudioSystem::Voice* AudioSystem::Find(int voice) const { return const_cast<AudioSystem*>(this)->Find(voice); }
 
+bool AudioSystem::StartOnDevice(Voice& v, bool loop) {
+    v.onDevice = false;
+    v.deviceLoops = false;
+    if (backend_->silent() || !v.clip->deviceData()) return true;  // keeps time only
+    if (!backend_->Start(IndexOf(v), v.clip->deviceData(), loop, v.volume * g_master)) return false;
+    v.onDevice = true;
+    v.deviceLoops = loop;
+    return true;
+}
+
 void AudioSystem::Release(Voice& v) {
-    backend_->Stop(v.channel);
+    if (v.onDevice) backend_->Stop(IndexOf(v));
     v.clip.reset();
-    v.channel = -1;
+    v.onDevice = v.deviceLoops = false;
 }
 
 int AudioSystem::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
     if (!clip) return -1;
-    for (size_t i = 0; i < voices_.size(); ++i) {
-        Voice& v = voices_[i];
-        if (v.clip) continue;
-        const int channel = backend_->Start(clip->deviceData(), loop, volume * master_);
-        if (channel < 0 && !backend_->silent() && clip->deviceData()) return -1;  // every channel busy
-        v.clip = std::move(clip);
-        v.channel = channel;
-        v.volume = volume;
-        v.loop = loop;
-        v.paused = false;
-        v.position = 0;
-        v.generation = (v.generation + 1) % (1u << 20);
-        return static_cast<int>(v.generation) * kVoices + static_cast<int>(i);
+    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.clip; });
+    if (free == voices_.end()) {
+        if (!warnedFull_) Log::Error("audio: all voices are busy; a sound was dropped: " + clip->path());
+        warnedFull_ = true;
+        return -1;
     }
-    return -1;
+    Voice& v = *free;
+    v.clip = std::move(clip);
+    v.volume = std::clamp(volume, 0.0f, 1.0f);
+    v.loop = loop;
+    v.paused = false;
+    v.position = 0;
+    if (!StartOnDevice(v, loop)) {
+        v.clip.reset();
+        return -1;
+    }
+    v.generation = (v.generation + 1) % kGenerations;
+    return static_cast<int>(v.generation) * kVoices + IndexOf(v);
 }
 
 void AudioSystem::Stop(int voice) {
@@ -65,38 +84,49 @@ void AudioSystem::Stop(int voice) {
 void AudioSystem::Pause(int voice) {
     if (Voice* v = Find(voice); v && !v->paused) {
         v->paused = true;
-        backend_->Pause(v->channel);
+        if (v->onDevice) backend_->Pause(IndexOf(*v));
     }
 }
 void AudioSystem::Resume(int voice) {
     if (Voice* v = Find(voice); v && v->paused) {
         v->paused = false;
-        backend_->Resume(v->channel);
+        if (v->onDevice) backend_->Resume(IndexOf(*v));
     }
 }
 void AudioSystem::SetVolume(int voice, float volume) {
     if (Voice* v = Find(voice)) {
-        v->volume = volume;
-        backend_->SetVolume(v->channel, volume * master_);
+        v->volume = std::clamp(volume, 0.0f, 1.0f);
+        if (v->onDevice) backend_->SetVolume(IndexOf(*v), v->volume * g_master);
     }
+}
+void AudioSystem::SetLoop(int voice, bool loop) {
+    if (Voice* v = Find(voice)) v->loop = loop;
 }
 bool AudioSystem::IsPlaying(int voice) const {
     const Voice* v = Find(voice);
     return v && !v->paused;
 }
+bool AudioSystem::IsPaused(int voice) const {
+    const Voice* v = Find(voice);
+    return v && v->paused;
+}
 double AudioSystem::Position(int voice) const {
     const Voice* v = Find(voice);
     return v ? v->position : 0.0;
+}
+int AudioSystem::VoicesInUse() const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip != nullptr; }));
 }
 void AudioSystem::StopAll() {
     for (Voice& v : voices_)
         if (v.clip) Release(v);
 }
 void AudioSystem::SetMaster(float m) {
-    master_ = std::clamp(m, 0.0f, 1.0f);
+    g_master = std::clamp(m, 0.0f, 1.0f);
     for (Voice& v : voices_)
-        if (v.clip) backend_->SetVolume(v.channel, v.volume * master_);
+        if (v.clip && v.onDevice) backend_->SetVolume(IndexOf(v), v.volume * g_master);
 }
+float AudioSystem::master() const { return g_master; }
 
 void AudioSystem::Update() {
     // Sound runs in real time: a paused game (time scale 0) does not freeze a playing clip.
@@ -105,45 +135,22 @@ void AudioSystem::Update() {
         if (!v.clip || v.paused) continue;
         v.position += dt;
         const double length = v.clip->length();
+        const bool deviceDone = v.onDevice && !backend_->Active(IndexOf(v));
         if (v.loop) {
             if (length > 0) v.position = std::fmod(v.position, length);
+            // Looping was asked for after a one-pass start: start the next pass.
+            if (deviceDone && !StartOnDevice(v, true)) Release(v);
             continue;
         }
-        const bool deviceDone = v.clip->deviceData() && !backend_->silent() && !backend_->Active(v.channel, v.clip->deviceData());
-        if (v.position >= length || deviceDone) Release(v);
+        bool ended;
+        if (!v.onDevice) ended = v.position >= length;
+        else if (v.deviceLoops) ended = v.position >= length;  // looping was turned off: end this pass
+        else ended = deviceDone || v.position >= length + kDeviceGraceSeconds;
+        if (ended) Release(v);
     }
 }
 
-}  // namespace audio_detail
+float MasterVolumeSetting() { return g_master; }
+void SetMasterVolumeSetting(float v) { g_master = std::clamp(v, 0.0f, 1.0f); }
 
-using audio_detail::AudioSystem;
-
-void InstallAudio(Engine& engine, bool openDevice) {
-    if (engine.FindSystem<AudioSystem>()) return;
-    std::unique_ptr<audio_detail::AudioBackend> backend;
-    if (openDevice) backend = audio_detail::MakeMixerBackend();
-    if (!backend) backend = audio_detail::MakeNullBackend();
-    engine.EmplaceSystem<AudioSystem>(900, std::move(backend));
-}
-
-void Audio::SetMasterVolume(float volume) {
-    if (auto* a = AudioSystem::Current()) a->SetMaster(volume);
-}
-float Audio::MasterVolume() {
-    auto* a = AudioSystem::Current();
-    return a ? a->master() : 1.0f;
-}
-bool Audio::DeviceIsSilent() {
-    auto* a = AudioSystem::Current();
-    return !a || a->backend().silent();
-}
-bool Audio::PlayOneShot(std::string_view clipPath, float volume) {
-    auto* a = AudioSystem::Current();
-    if (!a) return false;
-    return a->Play(AudioClip::Load(clipPath), volume, false) >= 0;
-}
-void Audio::StopAll() {
-    if (auto* a = AudioSystem::Current()) a->StopAll();
-}
-
-}  // namespace engine
+}  // namespace engine::audio_detail

@@ -7,10 +7,9 @@
 
 namespace engine::audio_detail {
 namespace {
-constexpr int kChannels = 32;
-
 class MixerBackend final : public AudioBackend {
 public:
+    explicit MixerBackend(int channels) : channels_(channels) {}
     ~MixerBackend() override {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -20,19 +19,19 @@ public:
     bool Open() {
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                Log::Error(std::string("audio: no audio subsystem: ") + SDL_GetError());
+                Log::Info(std::string("audio: no audio subsystem, sound is silent: ") + SDL_GetError());
                 return false;
             }
             ownsSubsystem_ = true;
         }
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            Log::Error(std::string("audio: device did not open, sound is silent: ") + Mix_GetError());
+            Log::Info(std::string("audio: device did not open, sound is silent: ") + Mix_GetError());
             if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             ownsSubsystem_ = false;
             return false;
         }
-        Mix_AllocateChannels(kChannels);
+        Mix_AllocateChannels(channels_);
         return true;
     }
     bool silent() const override { return false; }
@@ -44,11 +43,15 @@ public:
     void Free(void* sound) override {
         if (sound) Mix_FreeChunk(static_cast<Mix_Chunk*>(sound));
     }
-    int Start(void* sound, bool loop, float volume) override {
-        if (!sound) return -1;
-        const int ch = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(sound), loop ? -1 : 0);
-        if (ch >= 0) SetVolume(ch, volume);
-        return ch;
+    bool Start(int channel, void* sound, bool loop, float volume) override {
+        if (!sound || channel < 0 || channel >= channels_) return false;
+        // Volume first, so the first samples already play at the asked level.
+        SetVolume(channel, volume);
+        if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(sound), loop ? -1 : 0) < 0) {
+            Log::Error(std::string("audio: the device refused a sound: ") + Mix_GetError());
+            return false;
+        }
+        return true;
     }
     void Stop(int channel) override {
         if (channel >= 0) Mix_HaltChannel(channel);
@@ -62,17 +65,16 @@ public:
     void SetVolume(int channel, float volume) override {
         if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
     }
-    bool Active(int channel, void* sound) const override {
-        return channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == sound;
-    }
+    bool Active(int channel) const override { return channel >= 0 && Mix_Playing(channel); }
 
 private:
+    int channels_;
     bool ownsSubsystem_ = false;
 };
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeMixerBackend() {
-    auto b = std::make_unique<MixerBackend>();
+std::unique_ptr<AudioBackend> MakeMixerBackend(int channels) {
+    auto b = std::make_unique<MixerBackend>(channels);
     if (!b->Open()) return nullptr;
     return b;
 }

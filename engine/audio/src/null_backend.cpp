@@ -2,18 +2,19 @@
 
 namespace engine::audio_detail {
 namespace {
+// Decodes nothing, so the audio system never hands it a sound: silent voices end by their clip's
+// length, which the system keeps.
 class NullBackend final : public AudioBackend {
 public:
     bool silent() const override { return true; }
     void* Decode(const std::filesystem::path&) override { return nullptr; }
     void Free(void*) override {}
-    int Start(void*, bool, float) override { return 0; }
+    bool Start(int, void*, bool, float) override { return true; }
     void Stop(int) override {}
     void Pause(int) override {}
     void Resume(int) override {}
     void SetVolume(int, float) override {}
-    // Silent voices end by their clip's length, which the audio system keeps.
-    bool Active(int, void*) const override { return true; }
+    bool Active(int) const override { return false; }
 };
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <SDL.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/audio/audio.h"
@@ -108,6 +111,60 @@ TEST_F(AudioSourceTest, MasterVolumeIsClamped) {
     EXPECT_EQ(Audio::MasterVolume(), 0.25f);
     Audio::SetMasterVolume(3.0f);
     EXPECT_EQ(Audio::MasterVolume(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+
+TEST_F(AudioSourceTest, LoopingAskedForAfterTheStartKeepsASilentClipGoing) {
+    source->Play();
+    source->SetLoop(true);
+    Seconds(1.3);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.3, 0.02);
+    source->SetLoop(false);
+    Seconds(0.25);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, ClipLengthComesFromTheFile) {
+    EXPECT_NEAR(source->clipLength(), 0.5, 1e-4);
+    source->clip = "Sounds/none";
+    EXPECT_EQ(source->clipLength(), 0.0);
+}
+
+// SDL's dummy driver consumes sound in real time without hardware, so the SDL_mixer path runs here.
+TEST(MixerDevice, PlaysStopsAndEndsOnTheDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto root = std::filesystem::temp_directory_path() / "brasswick_mixer_device";
+    std::filesystem::create_directories(root / "Sounds");
+    std::ofstream(root / "Sounds" / "blip.wav", std::ios::binary) << audio_test::MakeWav(22050, 1, 16, 0.2);
+    Resources::SetRoots({root});
+    {
+        Engine engine;
+        InstallAudio(engine, true);
+        if (Audio::DeviceIsSilent()) GTEST_SKIP() << "SDL_mixer could not open the dummy device";
+        auto* a = GameObject::Create("A")->AddComponent<AudioSource>();
+        auto* b = GameObject::Create("B")->AddComponent<AudioSource>();
+        a->clip = b->clip = "Sounds/blip";
+        a->Play();
+        b->Play();
+        EXPECT_TRUE(a->isPlaying());
+        EXPECT_TRUE(b->isPlaying());
+        a->Stop();
+        EXPECT_FALSE(a->isPlaying());
+        EXPECT_TRUE(b->isPlaying()) << "stopping one sound left the other";
+        for (int i = 0; i < 90 && b->isPlaying(); ++i) {
+            SDL_Delay(10);
+            engine.Frame(1.0f / 60.0f);
+        }
+        EXPECT_FALSE(b->isPlaying()) << "the sound ended within its length and the grace";
+        engine.Shutdown();
+    }
+    std::filesystem::remove_all(root);
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -12,13 +12,16 @@ class Engine;
 void InstallAudio(Engine& engine, bool openDevice);
 
 namespace Audio {
-void SetMasterVolume(float volume);  // 0..1
+// 0..1, applied on top of every source's volume; kept when set before the device is installed.
+void SetMasterVolume(float volume);
 float MasterVolume();
 bool DeviceIsSilent();
 // Fire and forget; false when the clip is missing or no voice is free.
 bool PlayOneShot(std::string_view clipPath, float volume = 1.0f);
 // Stops every sound (a scene change, pause).
 void StopAll();
+// Sounds now playing or paused, out of a fixed number of voices.
+int VoicesInUse();
 }  // namespace Audio
 
 }  // namespace engine

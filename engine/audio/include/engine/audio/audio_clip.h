@@ -1,5 +1,6 @@
 #pragma once
 // A sound by resource path ("Sounds/coin" is content/Sounds/coin.wav or .ogg), loaded once and shared.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,13 +24,18 @@ public:
     double length() const { return info_.lengthSeconds; }
 
     ~AudioClip();
-    AudioClip(std::string path, AudioClipInfo info, void* deviceData) : path_(std::move(path)), info_(info), deviceData_(deviceData) {}
-    void* deviceData() const { return deviceData_; }  // the device's decoded sound, if any
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    // `deviceData` is what device `deviceId` decoded (null: the clip only keeps time).
+    AudioClip(std::string path, AudioClipInfo info, void* deviceData, uint64_t deviceId)
+        : path_(std::move(path)), info_(info), deviceData_(deviceData), deviceId_(deviceId) {}
+    void* deviceData() const { return deviceData_; }
 
 private:
     std::string path_;
     AudioClipInfo info_;
     void* deviceData_ = nullptr;
+    uint64_t deviceId_ = 0;
 };
 
 // Reads the length and format from a file's header alone (RIFF/WAVE or Ogg Vorbis).
