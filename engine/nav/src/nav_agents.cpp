@@ -74,6 +74,8 @@ bool NavSystem::Impl::AddToCrowd(NavMeshAgent& a) {
         t.SetPosition(nearest + glm::vec3(0, a.baseOffset, 0));
         a.lastSynced_ = t.position();
     }
+    // A destination asked for while off the mesh: its request was passed over, so ask again.
+    if (a.requestQueued_) requests.emplace_back(&a);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh_sources.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/game_object.h"
@@ -54,14 +55,21 @@ void NavMeshSources::AddMesh(const MeshData& mesh, const glm::mat4& localToWorld
     }
 }
 
-NavMeshSources CollectNavMeshSources(const GameObject& root) {
+NavMeshSources CollectNavMeshSources(const GameObject& root) { return CollectNavMeshSources(std::vector<const GameObject*>{&root}); }
+
+NavMeshSources CollectNavMeshSources(const std::vector<const GameObject*>& roots) {
     NavMeshSources out;
-    CollectWalkable(root, out);
+    std::vector<const Scene*> scenes;
     std::vector<NavMeshObstacle*> obstacles;
-    if (Scene* scene = root.scene()) {
-        for (GameObject* top : scene->roots()) top->GetComponentsInChildren<NavMeshObstacle>(obstacles);
-    } else {
-        root.GetComponentsInChildren<NavMeshObstacle>(obstacles);
+    for (const GameObject* root : roots) {
+        CollectWalkable(*root, out);
+        if (const Scene* scene = root->scene()) {
+            if (std::find(scenes.begin(), scenes.end(), scene) != scenes.end()) continue;
+            scenes.push_back(scene);
+            for (GameObject* top : scene->roots()) top->GetComponentsInChildren<NavMeshObstacle>(obstacles);
+        } else {
+            root->GetComponentsInChildren<NavMeshObstacle>(obstacles);
+        }
     }
     for (NavMeshObstacle* o : obstacles)
         if (o->enabled() && o->carve) out.obstacles.push_back(o->WorldShape());

@@ -47,7 +47,8 @@ bool NavSystem::SetMesh(const NavMeshData& data, const NavMeshSurface* owner) {
     for (NavMeshAgent* a : m.agents) m.RemoveFromCrowd(*a);
     m.FreeCrowd();
     m.hasMesh = m.world.Load(data);
-    m.meshOwner = owner ? owner->id() : ObjectId{};
+    m.meshOwners.clear();
+    if (owner) m.meshOwners.push_back(owner->id());
     if (!m.hasMesh) {
         Log::Error("navmesh: the mesh data was refused");
         return false;
@@ -67,7 +68,7 @@ void NavSystem::ClearMesh() {
     m.FreeCrowd();
     m.world.Load(NavMeshData{});
     m.hasMesh = false;
-    m.meshOwner = {};
+    m.meshOwners.clear();
 }
 
 bool NavSystem::hasMesh() const { return impl_->hasMesh; }

@@ -20,7 +20,9 @@ struct NavSystem::Impl {
     NavSystem& self;
     nav_detail::NavWorld world;
     bool hasMesh = false;
-    ObjectId meshOwner;  // the surface whose mesh is loaded (compared by id: it may be dying)
+    // The surfaces the loaded mesh was built from (compared by id: they may be dying).
+    std::vector<ObjectId> meshOwners;
+    std::vector<Handle<NavMeshSurface>> surfaces;  // enabled surfaces, in the order they were enabled
     dtCrowd* crowd = nullptr;
     dtQueryFilter filter;  // every area
     std::vector<NavMeshAgent*> agents;        // enabled agents, on the mesh or waiting for one

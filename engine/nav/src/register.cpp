@@ -5,6 +5,7 @@
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/nav/nav_system.h"
+#include "engine/nav/nav_wanderer.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterNavComponents() {
     ComponentRegistry::Register<NavMeshSurface>("NavMeshSurface");
     ComponentRegistry::Register<NavMeshObstacle>("NavMeshObstacle");
     ComponentRegistry::Register<NavMeshAgent>("NavMeshAgent");
+    ComponentRegistry::Register<NavWanderer>("NavWanderer");
 }
 
 NavSystem* InstallNav(Engine& engine) { return InstallNav(engine, NavCrowdSettings{}); }

@@ -92,6 +92,37 @@ TEST_P(StoppingDistance, AgentStopsThatFarFromTheDestinationAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, StoppingDistance, ::testing::Values(0.0f, 1.5f, 4.0f));
 
+struct Pace {
+    float speed, acceleration;
+};
+class SpeedAndAcceleration : public NavTest, public ::testing::WithParamInterface<Pace> {};
+
+TEST_P(SpeedAndAcceleration, AgentGathersPaceAtItsAccelerationUpToItsSpeed) {
+    const Pace pace = GetParam();
+    MakeLevel({60, 20});
+    NavMeshAgent* agent = MakeAgent({-28, 0, 0});
+    agent->speed = pace.speed;
+    agent->acceleration = pace.acceleration;
+    agent->autoBraking = false;
+    Step();
+    ASSERT_TRUE(agent->SetDestination({28, 0, 0}));
+    Step();  // the path search
+    const float rampSeconds = pace.speed / pace.acceleration;
+    const int half = static_cast<int>(0.5f * rampSeconds * 60.0f);
+    Step(half);
+    const float early = glm::length(agent->velocity());
+    EXPECT_LT(early, 0.75f * pace.speed) << "no faster than the acceleration allows";
+    EXPECT_GT(early, 0.25f * pace.speed);
+    Step(static_cast<int>(rampSeconds * 60.0f) + 30);
+    EXPECT_NEAR(pace.speed, glm::length(agent->velocity()), 0.05f * pace.speed);
+    // A new speed takes effect while walking.
+    agent->speed = pace.speed * 0.5f;
+    Step(static_cast<int>(rampSeconds * 60.0f) + 30);
+    EXPECT_NEAR(pace.speed * 0.5f, glm::length(agent->velocity()), 0.05f * pace.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, SpeedAndAcceleration, ::testing::Values(Pace{2.0f, 4.0f}, Pace{5.0f, 20.0f}, Pace{3.5f, 8.0f}));
+
 TEST_F(NavTest, ResetPathStopsTheAgent) {
     MakeLevel();
     NavMeshAgent* agent = MakeAgent({-8, 0, 0});
@@ -207,6 +238,19 @@ TEST_F(NavTest, DisabledAgentLeavesTheCrowd) {
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_TRUE(agent->SetDestination({8, 0, 0}));
     ASSERT_GE(StepUntil([&] { return Arrived(*agent); }, 60 * 10), 0);
+}
+
+TEST_F(NavTest, DestinationAskedForOffTheMeshIsWalkedOnceTheAgentIsOnIt) {
+    MakeLevel();
+    Step();
+    NavMeshAgent* agent = MakeAgent({40, 0, 0});
+    Step(3);
+    ASSERT_FALSE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({5, 0, 5}));
+    Step(5);  // its search comes up while the agent is still off the mesh
+    agent->transform().SetPosition({-5, 0, -5});
+    ASSERT_GE(StepUntil([&] { return Arrived(*agent); }, 60 * 10), 0) << "left pending for ever";
+    EXPECT_LT(DistanceXZ(agent->transform().position(), {5, 0, 5}), 0.1f);
 }
 
 TEST_F(NavTest, PathSearchesAreSpreadOverFrames) {

@@ -31,6 +31,9 @@ struct NavMeshSources {
 // The walkable source of a surface: `root` and its active descendants that carry a MeshFilter (and
 // no carving obstacle), plus every carving obstacle of the root's scene.
 NavMeshSources CollectNavMeshSources(const GameObject& root);
+// The same for several surfaces of one level, in order: their walkable meshes together, and the
+// carving obstacles of their scenes once.
+NavMeshSources CollectNavMeshSources(const std::vector<const GameObject*>& roots);
 
 // Identifies sources and settings, so that a baked mesh is only used for what it was baked from.
 uint64_t HashNavMeshSources(const NavMeshSources& sources, const NavMeshBuildSettings& settings);

@@ -6,7 +6,7 @@ class Engine;
 class NavSystem;
 struct NavCrowdSettings;
 
-// NavMeshSurface, NavMeshObstacle, NavMeshAgent.
+// NavMeshSurface, NavMeshObstacle, NavMeshAgent, NavWanderer (a sample wandering behaviour).
 void RegisterNavComponents();
 // Adds the navigation system to `engine` (once); returns it.
 NavSystem* InstallNav(Engine& engine);
