@@ -4,12 +4,12 @@
 
 namespace engine::physics_detail {
 namespace {
-bool BothIn(const Handle<Collider>& a, const Handle<Collider>& b) { return Participating(a) && Participating(b); }
+bool BothIn(const PairSide& a, const PairSide& b) { return Participating(a) && Participating(b); }
 
 // Tells the enabled components of `self`'s object; stops as soon as either side drops out.
 template <class Call>
-void Tell(const Handle<Collider>& self, const Handle<Collider>& other, Call call) {
-    GameObject* g = self.Get()->gameObject();
+void Tell(const PairSide& self, const PairSide& other, Call call) {
+    GameObject* g = self.collider.Get()->gameObject();
     for (size_t i = 0; i < g->components().size(); ++i) {
         Component* c = g->components()[i].get();
         if (!c->alive() || !c->enabled()) continue;
@@ -18,8 +18,8 @@ void Tell(const Handle<Collider>& self, const Handle<Collider>& other, Call call
     }
 }
 
-void TellTrigger(PairEventKind kind, const Handle<Collider>& self, const Handle<Collider>& other) {
-    Collider* o = other.Get();
+void TellTrigger(PairEventKind kind, const PairSide& self, const PairSide& other) {
+    Collider* o = other.collider.Get();
     Tell(self, other, [&](Component& c) {
         switch (kind) {
             case PairEventKind::Enter: c.OnTriggerEnter(o); break;
@@ -46,9 +46,9 @@ Collision MakeCollision(Collider* self, Collider* other, const ContactData* d, b
     return col;
 }
 
-void TellCollision(PairEventKind kind, const Handle<Collider>& self, const Handle<Collider>& other,
-                   const ContactData* d, bool selfIsFirst) {
-    const Collision col = MakeCollision(self.Get(), other.Get(), d, selfIsFirst);
+void TellCollision(PairEventKind kind, const PairSide& self, const PairSide& other, const ContactData* d,
+                   bool selfIsFirst) {
+    const Collision col = MakeCollision(self.collider.Get(), other.collider.Get(), d, selfIsFirst);
     Tell(self, other, [&](Component& c) {
         if (kind == PairEventKind::Exit) c.OnCollisionExit(col);
         else c.OnCollisionEnter(col);

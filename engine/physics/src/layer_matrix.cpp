@@ -19,6 +19,8 @@ bool physics_detail::LayersMeet(int a, int b) {
     return Valid(a) && Valid(b) && ((gMeets[static_cast<size_t>(a)] >> b) & 1u) != 0;
 }
 
+uint32_t physics_detail::MeetMask(int layer) { return Valid(layer) ? gMeets[static_cast<size_t>(layer)] : 0u; }
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!Valid(a) || !Valid(b)) return;
     if (ignore) {

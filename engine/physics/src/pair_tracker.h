@@ -12,17 +12,25 @@ namespace engine::physics_detail {
 
 enum class PairEventKind : uint8_t { Enter, Stay, Exit };
 
+// One side of a pair: the collider and the registration it had when the pair began. A collider
+// turned off and on again is a new registration, so its old pairs end rather than carry on.
+struct PairSide {
+    Handle<Collider> collider;
+    uint32_t serial = 0;
+};
+
 struct FoundPair {
     uint64_t key = 0;  // lower serial in the high half
     Collider* first = nullptr;
     Collider* second = nullptr;
+    uint32_t firstSerial = 0, secondSerial = 0;
     uint32_t data = 0;  // index into the finder's own side table
 };
 
 struct PairEvent {
     PairEventKind kind = PairEventKind::Enter;
-    Handle<Collider> first;
-    Handle<Collider> second;
+    PairSide first;
+    PairSide second;
     uint32_t data = 0;
 };
 
@@ -32,8 +40,8 @@ inline uint64_t PairKey(uint32_t serialA, uint32_t serialB) {
     return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
-// A collider counts while it is alive and registered with the world.
-bool Participating(const Handle<Collider>& collider);
+// A side counts while its collider is alive and still in the registration the pair began with.
+bool Participating(const PairSide& side);
 
 class PairTracker {
 public:
@@ -47,12 +55,20 @@ private:
     struct LivePair {
         uint64_t key;
         uint64_t sequence;
-        Handle<Collider> first;
-        Handle<Collider> second;
+        PairSide first;
+        PairSide second;
         uint32_t data;
     };
+    // Found pairs by key: open addressing over a power-of-two table (key 0 is never a pair).
+    void IndexFound();
+    int64_t FindFound(uint64_t key) const;
+
     std::vector<FoundPair> found_;
     std::vector<uint8_t> seen_;
+    std::vector<uint64_t> tableKeys_;
+    std::vector<uint32_t> tableSlots_;
+    std::vector<uint32_t> fresh_;
+    uint64_t tableMask_ = 0;
     std::vector<LivePair> live_, next_;
     std::vector<PairEvent> stays_;
     uint64_t nextSequence_ = 1;

@@ -17,16 +17,7 @@ const ColliderRecord* RecordOf(const btBroadphaseProxy* proxy) {
 
 bool IsDynamic(const ColliderRecord& r) { return r.body && !r.body->kinematic; }
 
-// Candidates of a box query on the world's broadphase.
-struct BroadphaseCollector final : btBroadphaseAabbCallback {
-    std::vector<ColliderRecord*>* out;
-    explicit BroadphaseCollector(std::vector<ColliderRecord*>* o) : out(o) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (const ColliderRecord* r = RecordOf(proxy)) out->push_back(const_cast<ColliderRecord*>(r));
-        return true;
-    }
-};
-
+// Candidates of a box query on the layer trees.
 struct TreeCollector final : btDbvt::ICollide {
     std::vector<ColliderRecord*>* out;
     explicit TreeCollector(std::vector<ColliderRecord*>* o) : out(o) {}
@@ -38,12 +29,31 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const ColliderRecord* a = RecordOf(proxy0);
     const ColliderRecord* b = RecordOf(proxy1);
     if (!a || !b || a->owner == b->owner) return false;
-    if (!IsDynamic(*a) && !IsDynamic(*b)) return false;
-    return LayersMeet(a->layer, b->layer);
+    return IsDynamic(*a) || IsDynamic(*b);
 }
+
+namespace {
+// The layer matrix is asked every step rather than when a pair first overlaps, so that a change of
+// layer or of the matrix takes effect at the next step even for bodies already touching.
+void LayerAwareNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const ColliderRecord* a = RecordOf(pair.m_pProxy0);
+    const ColliderRecord* b = RecordOf(pair.m_pProxy1);
+    if (a && b && !LayersMeet(a->layer, b->layer)) {
+        if (pair.m_algorithm) {  // drops its contact points with it
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() {
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    dispatcher_.setNearCallback(&LayerAwareNearCallback);
+    broadphase_.m_deferedcollide = true;
     // Static colliders are moved by hand and refreshed one by one.
     world_.setForceUpdateAllAabbs(false);
     world_.setGravity(ToBt(gravity_));
@@ -59,7 +69,8 @@ PhysicsWorld::~PhysicsWorld() {
         if (b->inWorld) world_.removeRigidBody(b->body.get());
         b->rigidbody->record_ = nullptr;
     }
-    triggerTree_.clear();
+    solidTrees_.Clear();
+    triggerTrees_.Clear();
 }
 
 PhysicsWorld* PhysicsWorld::Active() {
@@ -99,7 +110,6 @@ void PhysicsWorld::Add(Collider* c) {
     c->record_ = r;
     PlaceCollider(*r);
     if (r->trigger) {
-        r->triggerLeaf = triggerTree_.insert(btDbvtVolume::FromMM(r->aabbMin, r->aabbMax), r);
         triggers_.push_back(r);
     } else {
         solids_.push_back(r);
@@ -111,9 +121,8 @@ void PhysicsWorld::Remove(Collider* c) {
     ColliderRecord* r = c->record_;
     if (!r) return;
     c->record_ = nullptr;
+    (r->trigger ? triggerTrees_ : solidTrees_).Remove(*r);
     if (r->trigger) {
-        triggerTree_.remove(r->triggerLeaf);
-        r->triggerLeaf = nullptr;
         std::erase(triggers_, r);
     } else {
         RemoveStatic(*r);
@@ -181,6 +190,8 @@ void PhysicsWorld::AddStatic(ColliderRecord& r) {
     if (r.inWorld || r.trigger || r.body) return;
     PlaceCollider(r);
     world_.addCollisionObject(r.object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    // Asleep, so that Bullet does not refresh its box every step; we do when it moves.
+    r.object->forceActivationState(ISLAND_SLEEPING);
     r.inWorld = true;
 }
 
@@ -245,6 +256,11 @@ void PhysicsWorld::SyncTransforms() {
     if (dispatching_) return;
     FlushDead();
     for (BodyRecord* b : bodies_) SyncBody(*b);
+    // Bullet's broadphase only serves contacts with dynamic bodies (and sphere sweeps); while there
+    // are none, static colliders moved about need not be kept up to date there.
+    contactsMatter_ = false;
+    for (const BodyRecord* b : bodies_) contactsMatter_ = contactsMatter_ || !b->kinematic;
+    if (contactsMatter_) FlushStaleStatics();
     reregister_.clear();
     for (ColliderRecord* r : solids_)
         if (!SyncCollider(*r)) reregister_.push_back(r->collider);
@@ -257,8 +273,16 @@ void PhysicsWorld::SyncTransforms() {
     }
 }
 
+void PhysicsWorld::FlushStaleStatics() {
+    if (!staticsStale_) return;
+    staticsStale_ = false;
+    for (ColliderRecord* r : solids_)
+        if (r->inWorld) world_.updateSingleAabb(r->object.get());
+}
+
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
+    for (BodyRecord* b : bodies_) b->velocityBeforeStep = b->body->getLinearVelocity();
     world_.stepSimulation(dt, 0);
     for (BodyRecord* b : bodies_) WriteBack(*b);
     SyncTransforms();
@@ -269,31 +293,12 @@ void PhysicsWorld::Step(float dt) {
     Dispatch();
 }
 
-void PhysicsWorld::CollectCandidates(const btVector3& lo, const btVector3& hi, bool withTriggers,
+void PhysicsWorld::CollectCandidates(const btVector3& lo, const btVector3& hi, uint32_t mask, bool withTriggers,
                                      std::vector<ColliderRecord*>& out) {
     out.clear();
-    BroadphaseCollector solids(&out);
-    broadphase_.aabbTest(lo, hi, solids);
-    if (withTriggers && triggerTree_.m_root) {
-        TreeCollector triggers(&out);
-        triggerTree_.collideTV(triggerTree_.m_root, btDbvtVolume::FromMM(lo, hi), triggers);
-    }
-}
-
-void PhysicsWorld::FindTriggerPairs() {
-    std::vector<FoundPair>& found = triggerPairs_.found();
-    for (ColliderRecord* t : triggers_) {
-        CollectCandidates(t->aabbMin, t->aabbMax, true, stepCandidates_);
-        const WorldShape ts = t->worldShape();
-        for (ColliderRecord* c : stepCandidates_) {
-            if (c == t || c->owner == t->owner) continue;
-            // Two triggers meet once: from the one enabled first.
-            if (c->trigger && c->serial < t->serial) continue;
-            if (!LayersMeet(t->layer, c->layer)) continue;
-            if (!ShapesOverlap(ts, c->worldShape(), world_)) continue;
-            found.push_back({PairKey(t->serial, c->serial), t->collider, c->collider, 0});
-        }
-    }
+    TreeCollector collector(&out);
+    solidTrees_.CollideBox(mask, lo, hi, collector);
+    if (withTriggers) triggerTrees_.CollideBox(mask, lo, hi, collector);
 }
 
 void PhysicsWorld::FindContactPairs() {
@@ -320,13 +325,17 @@ void PhysicsWorld::FindContactPairs() {
         if (d.count == 0) continue;
         const ColliderRecord* first = zeroFirst ? r0 : r1;
         const ColliderRecord* second = zeroFirst ? r1 : r0;
+        // A kinematic body's velocity comes from this step's move; a dynamic one's from before the
+        // solver resolved the impact.
         auto velocityOf = [](const ColliderRecord* r) {
-            return r->body ? ToGlm(r->body->body->getLinearVelocity()) : glm::vec3(0.0f);
+            if (!r->body) return glm::vec3(0.0f);
+            const BodyRecord& b = *r->body;
+            return ToGlm(b.kinematic ? b.body->getLinearVelocity() : b.velocityBeforeStep);
         };
         d.firstVelocity = velocityOf(first);
         d.secondVelocity = velocityOf(second);
-        found.push_back({PairKey(first->serial, second->serial), first->collider, second->collider,
-                         static_cast<uint32_t>(contacts_.size())});
+        found.push_back({PairKey(first->serial, second->serial), first->collider, second->collider, first->serial,
+                         second->serial, static_cast<uint32_t>(contacts_.size())});
         contacts_.push_back(d);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The Bullet world behind the physics components, and the trigger tree beside it.
+// The Bullet world behind the physics components (simulation and contacts), and the per-layer box
+// trees beside it that the trigger pass and the queries walk.
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 #include <memory>
@@ -8,13 +9,16 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
+#include "layer_trees.h"
 #include "pair_tracker.h"
+#include "ray_shapes.h"
 #include "records.h"
 
 namespace engine::physics_detail {
 
-// Which broadphase pairs reach the narrowphase: solids of different objects, at least one a
-// dynamic body, on layers that meet. Triggers never join the Bullet world.
+// Which broadphase pairs are kept: solids of different objects, at least one a dynamic body.
+// Whether their layers meet is asked each step by the near callback. Triggers never join the
+// Bullet world.
 class PairFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
@@ -28,8 +32,13 @@ struct ContactData {
 
 // Scratch of one query, reused so that queries do not allocate.
 struct QueryScratch {
+    struct Overlapping {
+        float distance2;
+        uint64_t order;
+        Collider* collider;
+    };
     std::vector<ColliderRecord*> candidates;
-    std::vector<RaycastHit> hits;
+    std::vector<Overlapping> overlapping;
     btAlignedObjectArray<const btDbvtNode*> rayStack;
 };
 
@@ -92,12 +101,19 @@ private:
     void WriteBack(BodyRecord& b);
     btTransform PoseOf(const GameObject& g, const btVector3& offset) const;
 
-    // Steps (physics_world.cpp, contact_dispatch.cpp).
+    // Steps (physics_world.cpp, trigger_pass.cpp, contact_dispatch.cpp) and ray walks (ray_queries.cpp).
     void FindTriggerPairs();
     void FindContactPairs();
     void Dispatch();
-    void CollectCandidates(const btVector3& aabbMin, const btVector3& aabbMax, bool withTriggers,
+    // Calls visit(const ColliderRecord&) for every collider whose box the ray crosses.
+    template <class Visit>
+    void WalkRay(const RayProbe& ray, uint32_t mask, bool withTriggers, Visit& visit);
+    // Colliders on the masked layers whose (slack) boxes meet the given box.
+    void CollectCandidates(const btVector3& aabbMin, const btVector3& aabbMax, uint32_t mask, bool withTriggers,
                            std::vector<ColliderRecord*>& out);
+    void RefreshLeaf(ColliderRecord& r);
+    // Brings moved static colliders' boxes up to date in Bullet's broadphase.
+    void FlushStaleStatics();
     bool Accepts(const ColliderRecord* r, uint32_t mask, QueryTriggers triggers) const;
 
     btDefaultCollisionConfiguration config_;
@@ -106,7 +122,8 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
     PairFilter filter_;
-    btDbvt triggerTree_;
+    LayerTrees solidTrees_, triggerTrees_;
+    btDbvt pairWalk_;  // only its kept stack, for tree-against-tree walks
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 
     std::vector<ColliderRecord*> solids_, triggers_;
@@ -120,12 +137,14 @@ private:
     PairTracker triggerPairs_, contactPairs_;
     std::vector<PairEvent> triggerEvents_, contactEvents_;
     std::vector<ContactData> contacts_;
-    std::vector<ColliderRecord*> stepCandidates_;
+    std::vector<WorldShape> triggerShapes_;
     std::vector<Collider*> reregister_;
     std::vector<Collider*> deadColliders_;
     std::vector<Rigidbody*> deadBodies_;
     QueryScratch scratch_;
     bool dispatching_ = false;
+    bool contactsMatter_ = true;   // a dynamic body is in the world
+    bool staticsStale_ = false;    // static boxes in Bullet's broadphase lag behind
 };
 
 }  // namespace engine::physics_detail

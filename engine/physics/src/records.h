@@ -62,11 +62,19 @@ struct ColliderRecord {
     // never joins the Bullet world; it sits in the trigger tree for queries.
     std::unique_ptr<btCollisionObject> object;
     BodyRecord* body = nullptr;  // set when this collider is the shape of that body
-    btDbvtNode* triggerLeaf = nullptr;
-    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};
+    // Its leaf in the world's layer trees (solids and triggers apart), and that tree's layer.
+    btDbvtNode* leaf = nullptr;
+    int leafLayer = -1;
+    size_t slot = 0;  // a trigger's place in the world's list during the trigger pass
+    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // exact, as of the last placement
 
     const btCollisionObject* bulletObject() const;
     WorldShape worldShape() const;
+};
+
+// The world's record behind a collider, for the parts of the module that are not the world.
+struct RecordAccess {
+    static const ColliderRecord* Of(const Collider& c) { return c.record_; }
 };
 
 struct BodyRecord {
@@ -78,6 +86,8 @@ struct BodyRecord {
     btVector3 offset{0, 0, 0};
     bool inWorld = false;
     uint64_t transformVersion = 0;
+    // As the step began: what a collision reports as the speed of impact, before the solver stopped it.
+    btVector3 velocityBeforeStep{0, 0, 0};
     // What the body was built with, to notice changes of the component's fields.
     float mass = -1.0f, drag = -1.0f, angularDrag = -1.0f;
     bool useGravity = true, kinematic = false;

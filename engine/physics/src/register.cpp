@@ -31,6 +31,11 @@ void InstallPhysics(Engine& engine, std::string_view layerSettings) {
 GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? &collider->gameObject()->transform() : nullptr; }
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+const std::string& RaycastHit::tag() const {
+    static const std::string kNone;
+    return collider ? collider->gameObject()->tag() : kNone;
+}
+bool RaycastHit::CompareTag(std::string_view t) const { return collider && collider->gameObject()->CompareTag(t); }
 
 namespace {
 physics_detail::PhysicsWorld* World() { return physics_detail::PhysicsWorld::Active(); }

@@ -157,17 +157,19 @@ btTransform PhysicsWorld::PoseOf(const GameObject& g, const btVector3& offset) c
 }
 
 void PhysicsWorld::PlaceCollider(ColliderRecord& r) {
-    if (r.body) return;  // the body carries it
-    r.object->setWorldTransform(PoseOf(*r.owner, r.offset));
-    r.shape->getAabb(r.object->getWorldTransform(), r.aabbMin, r.aabbMax);
-    if (r.trigger) {
-        if (r.triggerLeaf) {
-            btDbvtVolume volume = btDbvtVolume::FromMM(r.aabbMin, r.aabbMax);
-            triggerTree_.update(r.triggerLeaf, volume);
+    if (!r.body) {  // otherwise the body carries it
+        r.object->setWorldTransform(PoseOf(*r.owner, r.offset));
+        if (r.inWorld) {
+            if (contactsMatter_) world_.updateSingleAabb(r.object.get());
+            else staticsStale_ = true;
         }
-    } else if (r.inWorld) {
-        world_.updateSingleAabb(r.object.get());
     }
+    RefreshLeaf(r);
+}
+
+void PhysicsWorld::RefreshLeaf(ColliderRecord& r) {
+    r.shape->getAabb(r.bulletObject()->getWorldTransform(), r.aabbMin, r.aabbMax);
+    (r.trigger ? triggerTrees_ : solidTrees_).Update(r, r.layer, r.aabbMin, r.aabbMax);
 }
 
 bool PhysicsWorld::SyncCollider(ColliderRecord& r) {
@@ -178,15 +180,13 @@ bool PhysicsWorld::SyncCollider(ColliderRecord& r) {
     const bool reshaped = !(p == r.params);
     if (reshaped) ApplyShape(r, p);
     const int layer = r.owner->layer();
-    if (layer != r.layer) {
-        r.layer = layer;
-        if (const btCollisionObject* o = r.bulletObject(); o && (r.inWorld || r.body))
-            broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(
-                const_cast<btCollisionObject*>(o)->getBroadphaseHandle(), &dispatcher_);
-    }
-    if (moved || reshaped) {
+    const bool relayered = layer != r.layer;
+    r.layer = layer;  // the near callback, the trigger pass and the layer trees read it
+    if (moved || reshaped || relayered) {
         r.transformVersion = t.worldVersion();
         PlaceCollider(r);
+    } else if (r.body) {
+        RefreshLeaf(r);  // moved by the simulation
     }
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -49,12 +50,16 @@ protected:
     void SetUp() override {
         engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
         engine::Physics::ResetLayerCollisions();
+        previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
+            if (level == engine::LogLevel::Error) errors_.emplace_back(m);
+        });
         engine_ = std::make_unique<engine::Engine>();
         engine::InstallPhysics(*engine_, "");
     }
     void TearDown() override {
         engine_.reset();
         engine::Physics::ResetLayerCollisions();
+        engine::Log::SetSink(std::move(previousSink_));
     }
 
     void Step(int steps = 1) {
@@ -74,23 +79,50 @@ protected:
         g->AddComponent<Listener>()->log = &log_;
         return g;
     }
+    // Each helper fills the collider's fields before it is enabled, as a prefab build does; a field
+    // changed later takes effect at the next step.
+    template <class C, class Fill>
+    C* Shape(const std::string& name, glm::vec3 position, int layer, bool trigger, Fill fill) {
+        engine::GameObject* g = Object(name, position, layer);
+        g->SetActive(false);
+        auto* c = g->AddComponent<C>();
+        c->isTrigger = trigger;
+        fill(*c);
+        g->SetActive(true);
+        return c;
+    }
     engine::SphereCollider* Sphere(const std::string& name, glm::vec3 position, float radius, bool trigger,
                                    int layer = 0) {
-        auto* c = Object(name, position, layer)->AddComponent<engine::SphereCollider>();
-        c->radius = radius;
-        c->isTrigger = trigger;
-        return c;
+        return Shape<engine::SphereCollider>(name, position, layer, trigger,
+                                             [&](engine::SphereCollider& c) { c.radius = radius; });
     }
     engine::BoxCollider* Box(const std::string& name, glm::vec3 position, glm::vec3 size, bool trigger = false,
                              int layer = 0) {
-        auto* c = Object(name, position, layer)->AddComponent<engine::BoxCollider>();
-        c->size = size;
-        c->isTrigger = trigger;
-        return c;
+        return Shape<engine::BoxCollider>(name, position, layer, trigger, [&](engine::BoxCollider& c) { c.size = size; });
+    }
+    engine::CapsuleCollider* Capsule(const std::string& name, glm::vec3 position, float radius, float height,
+                                     bool trigger = false, int layer = 0,
+                                     int direction = engine::CapsuleCollider::kAxisY) {
+        return Shape<engine::CapsuleCollider>(name, position, layer, trigger, [&](engine::CapsuleCollider& c) {
+            c.radius = radius;
+            c.height = height;
+            c.direction = direction;
+        });
+    }
+    static Listener* ListenerOf(engine::Component* c) { return c->gameObject()->GetComponent<Listener>(); }
+
+    bool LoggedError(const std::string& part) const {
+        for (const auto& e : errors_)
+            if (e.find(part) != std::string::npos) return true;
+        return false;
     }
 
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::string> log_;
+    std::vector<std::string> errors_;
+
+private:
+    engine::LogSink previousSink_;
 };
 
 using Log = std::vector<std::string>;

@@ -17,6 +17,7 @@ namespace engine {
 class Rigidbody;
 namespace physics_detail {
 struct ColliderRecord;
+struct RecordAccess;
 class PhysicsWorld;
 }  // namespace physics_detail
 
@@ -48,6 +49,7 @@ public:
 
 private:
     friend class physics_detail::PhysicsWorld;
+    friend struct physics_detail::RecordAccess;
     physics_detail::ColliderRecord* record_ = nullptr;
 };
 

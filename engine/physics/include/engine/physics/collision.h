@@ -20,7 +20,8 @@ struct Collision {
     GameObject* gameObject = nullptr;  // the other object
     Rigidbody* rigidbody = nullptr;    // the other object's Rigidbody, if any
     Collider* thisCollider = nullptr;
-    glm::vec3 relativeVelocity{0.0f};  // this body's velocity minus the other's
+    // This body's velocity minus the other's as they met (before the step's solver stopped them).
+    glm::vec3 relativeVelocity{0.0f};
     static constexpr int kMaxContacts = 4;
     std::array<ContactPoint, kMaxContacts> contacts{};
     int contactCount = 0;  // zero for an exit

@@ -1,13 +1,16 @@
 #pragma once
 // World queries and the layer collision matrix.
 //
-// Queries see the world as of the last physics step (plus colliders enabled since); call
-// SyncTransforms first to see objects moved since then. Results come nearest first, ties broken by
-// the collider's object id, so that equal worlds give equal answers.
+// Queries see the world as of the last physics step (plus colliders enabled since): positions,
+// sizes and layers changed since then show after the next step, or at once after SyncTransforms.
+// Results come nearest first, ties broken by the order the colliders were enabled, so that equal
+// worlds give equal answers. A ray that starts inside a collider does not hit that collider.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/ray.h"
@@ -30,6 +33,9 @@ struct RaycastHit {
     GameObject* gameObject() const;
     Transform* transform() const;
     Rigidbody* rigidbody() const;
+    // The hit object's tag ("" when nothing was hit).
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
 };
 
 namespace Physics {
@@ -51,7 +57,7 @@ bool SphereCast(const Ray& ray, float radius, float maxDistance, uint32_t layerM
                 QueryTriggers triggers = QueryTriggers::Include);
 
 // Colliders touching the sphere or the oriented box, ordered by the distance from `center` to each
-// collider's centre, then by object id. Clear `out`; return the count.
+// collider's centre, then by the order they were enabled. Clear `out`; return the count.
 int OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask, std::vector<Collider*>& out,
                   QueryTriggers triggers = QueryTriggers::Include);
 int OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, uint32_t layerMask,
