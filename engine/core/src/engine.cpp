@@ -68,8 +68,10 @@ void Engine::Frame(float deltaSeconds) {
     m.unscaledTime += m.unscaledDeltaTime;
     m.time += m.deltaTime;
 
-    // Systems may be added or removed by what they run, so walk a copy.
-    std::vector<SystemEntry> systems = systems_;
+    // Systems may be added or removed by what they run, so walk a copy; the copy keeps its
+    // capacity from frame to frame, so a steady frame allocates nothing.
+    std::vector<SystemEntry>& systems = frameSystems_;
+    systems.assign(systems_.begin(), systems_.end());
     for (auto& s : systems) s.system->BeginFrame();
 
     m.fixedAccumulator += m.deltaTime;

@@ -50,7 +50,9 @@ GameObject* PrefabBuilder::Build(std::shared_ptr<const Json> node, Transform* pa
         return nullptr;
     }
     GameObject* g = BuildNode(node, *node, parent);
-    if (g && !parent) roots_.push_back(g);
+    // The tops of what this builder made, parented or not: their active state and hooks are
+    // settled in Finish and by the caller once every reference is resolved.
+    if (g) roots_.push_back(g);
     return g;
 }
 

@@ -90,3 +90,30 @@ TEST_F(HooksTest, DisabledComponentGetsNoUpdateAndDestroyRunsDisableThenDestroy)
 }
 
 }  // namespace
+
+TEST_F(HooksTest, BuildingUnderAParentFollowsTheParentsActiveState) {
+    Resources::AddDocument("Prefabs/Squad", Node("Lead", Json::array({Node("Member")})));
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    GameObject* on = GameObject::Create("On");
+    GameObject* templ = Resources::LoadPrefab("Prefabs/Squad");
+    ASSERT_NE(templ, nullptr);
+    for (bool fromDocument : {true, false}) {
+        SCOPED_TRACE(fromDocument ? "built from the document" : "copied from the template");
+        Journal().clear();
+        GameObject* hidden = fromDocument ? BuildFromDocument(Resources::LoadJson("Prefabs/Squad"), &off->transform())
+                                          : Instantiate(templ, &off->transform());
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(hidden->activeInHierarchy());
+        EXPECT_TRUE(Journal().empty()) << "nothing wakes under an inactive parent";
+        GameObject* shown = fromDocument ? BuildFromDocument(Resources::LoadJson("Prefabs/Squad"), &on->transform())
+                                         : Instantiate(templ, &on->transform());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->activeInHierarchy());
+        EXPECT_EQ(core_test::Entries("Awake").size(), 2u);
+        EXPECT_EQ(core_test::Entries("OnEnable").size(), 2u);
+    }
+    Journal().clear();
+    off->SetActive(true);
+    EXPECT_EQ(core_test::Entries("Awake").size(), 4u) << "both hidden copies wake with their parent";
+}

@@ -83,6 +83,7 @@ private:
     };
     std::unique_ptr<Impl> impl_;
     std::vector<SystemEntry> systems_;
+    std::vector<SystemEntry> frameSystems_;
     std::vector<std::unique_ptr<System>> owned_;
     friend struct Impl;
 };
