@@ -2,30 +2,13 @@
 // heap allocations per frame in steady state (the loop itself must allocate nothing).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "core/core_game.h"
 #include "core/manager_timer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-// Counting replacements of the global allocation functions; free matches malloc here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -55,12 +38,12 @@ void BM_FrameLoop(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);  // warm up: Start calls, first growths
 
     uint64_t frames = 0;
-    const uint64_t before = gAllocations.load();
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         engine.Frame(1.0f / 60);
         ++frames;
     }
-    const uint64_t allocations = gAllocations.load() - before;
+    const uint64_t allocations = bench::AllocationCount() - before;
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "allocation_count.h"
+#include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -31,7 +31,7 @@ constexpr float kSensorRadius = 8.0f;
 
 // Bullet allocates through its own hook; count those too.
 void* CountedBulletAlloc(size_t size) {
-    physics_bench::NoteAllocation();
+    bench::NoteAllocation();
     return std::malloc(size);
 }
 struct BulletAllocCounter {
@@ -206,11 +206,11 @@ void Run(benchmark::State& state, Body body) {
     Fight fight;
     const size_t enters = fight.Enters();
     const double pairsBefore = fight.pairSum;
-    const uint64_t before = physics_bench::AllocationCount();
+    const uint64_t before = bench::AllocationCount();
 
     for (auto _ : state)
         for (int i = 0; i < kFramesPerRun; ++i) body(fight);
-    Report(state, fight, physics_bench::AllocationCount() - before, enters, pairsBefore);
+    Report(state, fight, bench::AllocationCount() - before, enters, pairsBefore);
 }
 
 // The step alone: 300 moved units and 300 moved sensors, pairs found and callbacks delivered.

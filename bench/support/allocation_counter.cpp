@@ -16,6 +16,7 @@ void* Allocate(std::size_t size) {
 
 namespace bench {
 uint64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+void NoteAllocation() { gAllocations.fetch_add(1, std::memory_order_relaxed); }
 }  // namespace bench
 
 void* operator new(std::size_t size) { return Allocate(size); }

@@ -1,0 +1,45 @@
+// A fight frame: navigation, physics sensors and queries together, against 1 ms on one core.
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+
+#include "fight_frame.h"
+
+namespace world_bench {
+namespace {
+
+void RunFight(benchmark::State& state, bool queries, bool colliders = true) {
+    FightFrame fight(queries, colliders);
+    const FightStats start = fight.stats();
+    double avoiding = 0, rays = 0, overlaps = 0, pairs = 0;
+    const uint64_t allocationsBefore = bench::AllocationCount();
+    for (auto _ : state) {
+        fight.Frame();
+        avoiding += fight.nav()->lastFrame().avoiding;
+        rays += fight.stats().rayHits;
+        overlaps += fight.stats().overlapHits;
+        pairs += fight.stats().sensorPairs;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) / n;
+    state.counters["units"] = fight.units();
+    state.counters["avoiding"] = avoiding / n;
+    state.counters["ray_hits"] = rays / n;
+    state.counters["overlap_hits"] = overlaps / n;
+    state.counters["sensor_events"] = static_cast<double>(fight.stats().enters + fight.stats().exits - start.enters - start.exits) / n;
+    state.counters["sensor_pairs"] = pairs / n;  // enemy bodies inside sensors, on average
+}
+
+// 300 agents, 300 sensors, 600 queries.
+void BM_FightFrame300(benchmark::State& state) { RunFight(state, true); }
+// The same without the queries, and without any collider, to see the share of each.
+void BM_FightFrame300_NoQueries(benchmark::State& state) { RunFight(state, false); }
+void BM_FightFrame300_NavigationOnly(benchmark::State& state) { RunFight(state, false, false); }
+BENCHMARK(BM_FightFrame300)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FightFrame300_NoQueries)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FightFrame300_NavigationOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace world_bench
+
+BENCHMARK_MAIN();
