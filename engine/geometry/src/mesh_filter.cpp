@@ -83,24 +83,25 @@ std::shared_ptr<const MeshData> LoadMesh(std::string_view path) {
 }
 
 const std::shared_ptr<const MeshData>& MeshFilter::data() const {
-    const std::string desc = primitive.empty() ? "mesh:" + mesh
-                                               : primitive + std::to_string(size.x) + "," + std::to_string(size.y) +
-                                                     "," + std::to_string(size.z);
-    if (desc != builtFrom_ && !(data_ && builtFrom_ == "code")) {
-        builtFrom_ = desc;
-        data_ = primitive.empty() ? (mesh.empty() ? nullptr : LoadMesh(mesh)) : SharedPrimitive(primitive, size);
-        ++version_;
-        if (!data_ && !failed_) {
-            failed_ = true;
-            Log::Error("mesh filter on " + gameObject()->name() + " names no mesh ('" + primitive + mesh + "')");
-        }
+    if (fromCode_ && data_) return data_;
+    if (built_ && builtPrimitive_ == primitive && builtMesh_ == mesh && builtSize_ == size) return data_;
+    built_ = true;
+    fromCode_ = false;
+    builtPrimitive_ = primitive;
+    builtMesh_ = mesh;
+    builtSize_ = size;
+    data_ = primitive.empty() ? (mesh.empty() ? nullptr : LoadMesh(mesh)) : SharedPrimitive(primitive, size);
+    ++version_;
+    if (!data_ && !failed_) {
+        failed_ = true;
+        Log::Error("mesh filter on " + gameObject()->name() + " names no mesh ('" + primitive + mesh + "')");
     }
     return data_;
 }
 
 void MeshFilter::SetData(std::shared_ptr<const MeshData> data) {
     data_ = std::move(data);
-    builtFrom_ = "code";
+    fromCode_ = true;
     ++version_;
 }
 

@@ -47,8 +47,10 @@ MeshData Revolve(const std::vector<ProfilePoint>& profile, int segments) {
     for (uint32_t p = 0; p + 1 < profile.size(); ++p) {
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             const uint32_t a = p * row + s, b = a + 1, c = a + row, d = c + 1;
-            // Profile goes bottom to top; this winding faces outward.
-            m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+            // Profile goes bottom to top; this winding faces outward. At a pole (radius 0) one of
+            // the two triangles has no area; leaving it out spares collision a degenerate face.
+            if (profile[p].r != 0.0f) m.indices.insert(m.indices.end(), {a, c, b});
+            if (profile[p + 1].r != 0.0f) m.indices.insert(m.indices.end(), {b, c, d});
         }
     }
     return m;
@@ -64,7 +66,8 @@ void Disc(MeshData& m, float radius, float y, bool up, int segments) {
         const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
         m.positions.push_back({radius * std::cos(a), y, radius * std::sin(a)});
         m.normals.push_back(n);
-        m.uvs.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+        // Seen from below, +Z is down the picture.
+        m.uvs.push_back({0.5f + 0.5f * std::cos(a), 0.5f + (up ? 0.5f : -0.5f) * std::sin(a)});
     }
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         const uint32_t a = centre + 1 + s, b = a + 1;
@@ -76,15 +79,18 @@ void Disc(MeshData& m, float radius, float y, bool up, int segments) {
 }
 }  // namespace
 
+// Texture coordinates read the right way round from outside each face: u to the viewer's right,
+// v up (for the top, up is +Z, the way the game camera looks), in this world where +X is right of
+// +Z forward.
 MeshData MakeBox(glm::vec3 size) {
     MeshData m;
     const glm::vec3 h = size * 0.5f;
-    Quad(m, {-h.x, -h.y, h.z}, {size.x, 0, 0}, {0, size.y, 0}, {0, 0, 1});     // +Z
-    Quad(m, {h.x, -h.y, -h.z}, {-size.x, 0, 0}, {0, size.y, 0}, {0, 0, -1});   // -Z
-    Quad(m, {h.x, -h.y, h.z}, {0, 0, -size.z}, {0, size.y, 0}, {1, 0, 0});     // +X
-    Quad(m, {-h.x, -h.y, -h.z}, {0, 0, size.z}, {0, size.y, 0}, {-1, 0, 0});   // -X
-    Quad(m, {-h.x, h.y, h.z}, {size.x, 0, 0}, {0, 0, -size.z}, {0, 1, 0});     // +Y
-    Quad(m, {-h.x, -h.y, -h.z}, {size.x, 0, 0}, {0, 0, size.z}, {0, -1, 0});   // -Y
+    Quad(m, {h.x, -h.y, h.z}, {-size.x, 0, 0}, {0, size.y, 0}, {0, 0, 1});    // +Z
+    Quad(m, {-h.x, -h.y, -h.z}, {size.x, 0, 0}, {0, size.y, 0}, {0, 0, -1});  // -Z
+    Quad(m, {h.x, -h.y, -h.z}, {0, 0, size.z}, {0, size.y, 0}, {1, 0, 0});    // +X
+    Quad(m, {-h.x, -h.y, h.z}, {0, 0, -size.z}, {0, size.y, 0}, {-1, 0, 0});  // -X
+    Quad(m, {-h.x, h.y, -h.z}, {size.x, 0, 0}, {0, 0, size.z}, {0, 1, 0});    // +Y
+    Quad(m, {-h.x, -h.y, h.z}, {size.x, 0, 0}, {0, 0, -size.z}, {0, -1, 0});  // -Y
     return m;
 }
 
@@ -95,7 +101,7 @@ MeshData MakePlane(glm::vec2 size, int subdivisions) {
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             Quad(m, {-size.x / 2 + static_cast<float>(i) * dx, 0, -size.y / 2 + static_cast<float>(j) * dz},
-                 {0, 0, dz}, {dx, 0, 0}, {0, 1, 0});
+                 {dx, 0, 0}, {0, 0, dz}, {0, 1, 0});
     return m;
 }
 
@@ -104,7 +110,8 @@ MeshData MakeSphere(float radius, int segments, int rings) {
     std::vector<ProfilePoint> profile;
     for (int r = 0; r <= rings; ++r) {
         const float a = -kPi / 2 + kPi * static_cast<float>(r) / static_cast<float>(rings);
-        profile.push_back({radius * std::cos(a), radius * std::sin(a), std::cos(a), std::sin(a)});
+        const bool pole = r == 0 || r == rings;  // exactly on the axis, not a hair off it
+        profile.push_back({pole ? 0.0f : radius * std::cos(a), radius * std::sin(a), pole ? 0.0f : std::cos(a), std::sin(a)});
     }
     return Revolve(profile, segments);
 }
@@ -115,11 +122,13 @@ MeshData MakeCapsule(float radius, float height, int segments, int capRings) {
     std::vector<ProfilePoint> profile;
     for (int r = 0; r <= capRings; ++r) {
         const float a = -kPi / 2 + (kPi / 2) * static_cast<float>(r) / static_cast<float>(capRings);
-        profile.push_back({radius * std::cos(a), -half + radius * std::sin(a), std::cos(a), std::sin(a)});
+        const bool pole = r == 0;
+        profile.push_back({pole ? 0.0f : radius * std::cos(a), -half + radius * std::sin(a), pole ? 0.0f : std::cos(a), std::sin(a)});
     }
     for (int r = 0; r <= capRings; ++r) {
         const float a = (kPi / 2) * static_cast<float>(r) / static_cast<float>(capRings);
-        profile.push_back({radius * std::cos(a), half + radius * std::sin(a), std::cos(a), std::sin(a)});
+        const bool pole = r == capRings;
+        profile.push_back({pole ? 0.0f : radius * std::cos(a), half + radius * std::sin(a), pole ? 0.0f : std::cos(a), std::sin(a)});
     }
     return Revolve(profile, segments);
 }

@@ -19,7 +19,7 @@ std::shared_ptr<const MeshData> MakeQuad() {
 
 // Alpha from the distance to the centre (0 at the centre, 1 at the rim), white pixels.
 TextureId Radial(int size, const std::function<float(float)>& alphaAt) {
-    Image image;
+    PixelImage image;
     image.width = image.height = size;
     image.rgba.resize(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
     for (int y = 0; y < size; ++y)
@@ -57,6 +57,11 @@ TextureId SoftDisc() {
 
 TextureId Ring() {
     static const TextureId id = Radial(128, [](float r) { return Smooth(0.78f, 0.86f, r) * (1.0f - Smooth(0.94f, 1.0f, r)); });
+    return id;
+}
+
+TextureId Disc() {
+    static const TextureId id = Radial(32, [](float r) { return 1.0f - Smooth(0.86f, 0.98f, r); });
     return id;
 }
 

@@ -15,5 +15,6 @@ const std::shared_ptr<const MeshData>& GroundQuad();
 TextureId SoftDisc();  // dark in the middle, fading to nothing at the rim: blob shadows
 TextureId Ring();      // a soft ring: range and target markers
 TextureId Dot();       // a round soft dot: particles
+TextureId Disc();      // a round disc with a crisp rim and a lighter middle: coins
 
 }  // namespace engine::builtin

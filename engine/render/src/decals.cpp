@@ -47,14 +47,24 @@ GroundMarker::~GroundMarker() { std::erase(markers(), this); }
 void SubmitDecals(DrawQueue& queue, const Camera&) {
     for (BlobShadow* s : shadows()) {
         if (!s->alive() || !s->isActiveAndEnabled()) continue;
-        const float size = s->radius * 2.0f * std::max(s->transform().lossyScale().x, 1e-3f);
+        float size = s->radius * 2.0f * std::max(s->transform().lossyScale().x, 1e-3f);
+        float opacity = s->opacity;
+        float lift = s->lift;
+        if (s->groundHeight) {
+            // A metre up, the blob is about a fifth smaller and a third fainter.
+            const float height = std::max(0.0f, s->transform().position().y - *s->groundHeight);
+            const float falloff = 1.0f / (1.0f + 0.25f * height);
+            size *= falloff;
+            opacity *= falloff * falloff;
+            lift = *s->groundHeight + s->lift - s->transform().position().y;
+        }
         DrawItem item;
         item.mesh = builtin::GroundQuad();
         item.texture = builtin::SoftDisc();
         item.shading = Shading::Unlit;
         item.pass = RenderPass::GroundDecal;
-        item.instance.model = FlatOnGround(s->transform(), s->lift, size, size);
-        item.instance.color = {0.0f, 0.0f, 0.0f, s->opacity};
+        item.instance.model = FlatOnGround(s->transform(), lift, size, size);
+        item.instance.color = {0.0f, 0.0f, 0.0f, opacity};
         queue.Add(std::move(item));
     }
     for (GroundMarker* m : markers()) {

@@ -1,7 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -23,22 +23,35 @@ void DrawQueue::Add(DrawItem item) {
 }
 
 void DrawQueue::Build() {
+    // One 64-bit key per item, then a sort of (key, index) pairs: far cheaper than comparing items,
+    // and the index as the last key keeps equal items in the order they came (a drawable's items
+    // stay together). Solid passes group by shading, mesh and texture; the others go far to near.
     order_.resize(items_.size());
-    std::iota(order_.begin(), order_.end(), 0u);
-    std::stable_sort(order_.begin(), order_.end(), [this](uint32_t ia, uint32_t ib) {
-        const DrawItem& a = items_[ia];
-        const DrawItem& b = items_[ib];
-        if (a.pass != b.pass) return a.pass < b.pass;
-        if (KeepsDepthOrder(a.pass)) return a.viewDepth > b.viewDepth;
-        if (a.shading != b.shading) return a.shading < b.shading;
-        if (a.mesh != b.mesh) return std::less<>()(a.mesh.get(), b.mesh.get());
-        return a.texture < b.texture;
-    });
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
+        uint64_t key = static_cast<uint64_t>(item.pass) << 62;
+        if (KeepsDepthOrder(item.pass)) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &item.viewDepth, sizeof bits);
+            // Floats as unsigned integers in ascending order, then flipped: far first.
+            bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+            key |= static_cast<uint64_t>(~bits) << 30;
+        } else {
+            // The mesh's address stands in for its identity; equal low bits of two meshes would
+            // only split a batch, never merge two (batches compare the real pointers).
+            const auto mesh = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.mesh.get()) >> 4) & 0xffffffffu;
+            key |= static_cast<uint64_t>(item.shading) << 61;
+            key |= mesh << 29;
+            key |= static_cast<uint64_t>(item.texture) & 0x1fffffffu;
+        }
+        order_[i] = {key, i};
+    }
+    std::sort(order_.begin(), order_.end());
     batches_.clear();
     instances_.clear();
     instances_.reserve(items_.size());
     const DrawItem* previous = nullptr;
-    for (uint32_t index : order_) {
+    for (const auto& [key, index] : order_) {
         const DrawItem& item = items_[index];
         if (!previous || !SameKey(*previous, item)) {
             DrawBatch batch;

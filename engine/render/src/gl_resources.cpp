@@ -77,7 +77,7 @@ GpuTextureCache::~GpuTextureCache() {
 }
 
 GLuint GpuTextureCache::Get(TextureId id) {
-    const Image* image = TextureImage(id);
+    const PixelImage* image = TextureImage(id);
     if (!image || image->width <= 0 || image->height <= 0) {
         if (!white_) {
             const uint8_t pixel[4] = {255, 255, 255, 255};

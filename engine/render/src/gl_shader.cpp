@@ -23,11 +23,16 @@ GLuint Compile(GLenum kind, std::string_view body, std::string* error) {
 }
 }  // namespace
 
+std::string ShaderHeader(ShaderDialect dialect) {
+    if (dialect == ShaderDialect::Es300) return "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";
+    return "#version 330 core\n";
+}
+
 std::string ShaderHeader() {
 #ifdef BRASSWICK_GLES
-    return "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";
+    return ShaderHeader(ShaderDialect::Es300);
 #else
-    return "#version 330 core\n";
+    return ShaderHeader(ShaderDialect::Desktop330);
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -11,7 +12,32 @@ std::map<std::string, std::shared_ptr<const Material>, std::less<>>& cache() {
     static std::map<std::string, std::shared_ptr<const Material>, std::less<>> c;
     return c;
 }
+constexpr std::string_view kBaseColor = "BaseColor";
+
+void ReportUnknownProperty(std::string_view property, const std::string& material) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.contains(property)) return;
+    reported.emplace(property);
+    Log::Error("material " + material + ": no colour property '" + std::string(property) + "' (only \"BaseColor\")");
+}
 }  // namespace
+
+bool Material::HasProperty(std::string_view property) { return property == kBaseColor; }
+
+bool Material::SetColor(std::string_view property, Color color) {
+    if (!HasProperty(property)) {
+        ReportUnknownProperty(property, name);
+        return false;
+    }
+    baseColor = color;
+    return true;
+}
+
+Color Material::GetColor(std::string_view property) const {
+    if (HasProperty(property)) return baseColor;
+    ReportUnknownProperty(property, name);
+    return Color{};
+}
 
 Material MaterialFromDocument(const Json& document, std::string name) {
     Material m;

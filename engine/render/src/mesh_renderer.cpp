@@ -72,6 +72,11 @@ Color MeshRenderer::color() const {
     return effectiveMaterial()->baseColor;
 }
 
-MeshFilter* MeshRenderer::meshFilter() const { return gameObject()->GetComponent<MeshFilter>(); }
+MeshFilter* MeshRenderer::meshFilter() const {
+    if (MeshFilter* f = filter_.Get()) return f;
+    MeshFilter* found = gameObject()->GetComponent<MeshFilter>();
+    filter_ = found;
+    return found;
+}
 
 }  // namespace engine

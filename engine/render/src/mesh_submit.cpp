@@ -9,6 +9,7 @@ namespace engine {
 
 void SubmitMeshRenderers(DrawQueue& queue, const Camera& camera) {
     const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 viewForward = camera.transform().forward();
     for (MeshRenderer* r : MeshRenderer::all()) {
         if (!r->alive() || !r->isActiveAndEnabled()) continue;
         const MeshFilter* filter = r->meshFilter();
@@ -24,7 +25,7 @@ void SubmitMeshRenderers(DrawQueue& queue, const Camera& camera) {
         item.pass = color.a < 0.999f ? RenderPass::Transparent : RenderPass::Opaque;
         item.instance.model = r->transform().localToWorldMatrix();
         item.instance.color = color.vec4();
-        item.viewDepth = glm::length(glm::vec3(item.instance.model[3]) - eye);
+        item.viewDepth = glm::dot(glm::vec3(item.instance.model[3]) - eye, viewForward);
         queue.Add(std::move(item));
     }
 }

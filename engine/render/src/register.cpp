@@ -7,6 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rig_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/render/virtual_camera.h"
 
@@ -16,6 +17,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<DirectionalLight>("DirectionalLight");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<RigRenderer>("RigRenderer");
     ComponentRegistry::Register<VirtualCamera>("VirtualCamera");
     ComponentRegistry::Register<BlobShadow>("BlobShadow");
     ComponentRegistry::Register<GroundMarker>("GroundMarker");

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 struct Entry {
-    Image image;
+    PixelImage image;
     uint64_t version = 1;
 };
 struct Store {
@@ -23,21 +23,31 @@ Store& store() {
 }
 }  // namespace
 
-TextureId AddTexture(Image image) {
+TextureId AddTexture(PixelImage image) {
     store().entries.push_back({std::move(image), 1});
     return static_cast<TextureId>(store().entries.size());
 }
 
-void UpdateTexture(TextureId id, Image image) {
+void UpdateTexture(TextureId id, PixelImage image) {
     if (id == kNoTexture || id > store().entries.size()) return;
     Entry& e = store().entries[id - 1];
     e.image = std::move(image);
     ++e.version;
 }
 
-const Image* TextureImage(TextureId id) {
+const PixelImage* TextureImage(TextureId id) {
     if (id == kNoTexture || id > store().entries.size()) return nullptr;
     return &store().entries[id - 1].image;
+}
+
+PixelImage* EditTextureImage(TextureId id) {
+    if (id == kNoTexture || id > store().entries.size()) return nullptr;
+    return &store().entries[id - 1].image;
+}
+
+void MarkTextureEdited(TextureId id) {
+    if (id == kNoTexture || id > store().entries.size()) return;
+    ++store().entries[id - 1].version;
 }
 
 uint64_t TextureVersion(TextureId id) {
@@ -52,7 +62,7 @@ TextureId LoadTexture(std::string_view path) {
     if (auto file = Resources::Locate(path, {".png", ".jpg"})) {
         int w = 0, h = 0, channels = 0;
         if (stbi_uc* pixels = stbi_load(file->string().c_str(), &w, &h, &channels, 4)) {
-            Image image;
+            PixelImage image;
             image.width = w;
             image.height = h;
             image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

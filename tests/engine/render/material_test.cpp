@@ -87,3 +87,34 @@ TEST_F(MaterialTest, DocumentsNameTheMaterialAndTheOverride) {
 }
 
 }  // namespace
+
+namespace {
+
+// The skin shop dresses the squad in "Material/mat<id>" for each body of its table, and battle
+// royale squads in "Material/mat<id + 10>" for ids 1 to 5: every one must exist and look different.
+TEST_F(MaterialTest, EveryBodyMaterialTheGameNamesExistsAndIsDistinct) {
+    auto table = engine::Resources::LoadJson("Data/ItemInfo");
+    ASSERT_TRUE(table);
+    std::vector<std::string> names;
+    for (const auto& row : table->at("listInfoBody")) names.push_back("Material/mat" + std::to_string(row.at("id").get<int>()));
+    for (int id = 1; id <= 5; ++id) names.push_back("Material/mat" + std::to_string(id + 10));
+    ASSERT_GE(names.size(), 6u);
+    std::vector<Color> colours;
+    for (const std::string& name : names) {
+        auto m = engine::LoadMaterial(name);
+        ASSERT_TRUE(m) << name;
+        EXPECT_TRUE(engine::Resources::LoadJson(name)->contains("BaseColor")) << name;
+        EXPECT_FLOAT_EQ(m->baseColor.a, 1.0f) << name << " is a solid body";
+        colours.push_back(m->baseColor);
+    }
+    for (size_t a = 0; a < colours.size(); ++a)
+        for (size_t b = a + 1; b < colours.size(); ++b) {
+            const float d = std::abs(colours[a].r - colours[b].r) + std::abs(colours[a].g - colours[b].g) +
+                            std::abs(colours[a].b - colours[b].b);
+            // The player's own skin may match one computer squad's colour, not two of one list.
+            const bool sameList = (a < names.size() - 5) == (b < names.size() - 5);
+            if (sameList) EXPECT_GT(d, 0.2f) << names[a] << " and " << names[b] << " look alike";
+        }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/device.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/geometry/mesh_filter.h"
 #include "engine/render/camera.h"
@@ -20,6 +21,9 @@ protected:
         engine::Device::SetScreenSize(540, 960);
         engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
         engine::ClearMaterialCache();
+        previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(m);
+        });
         engine_ = std::make_unique<engine::Engine>();
         engine::RegisterGeometryComponents();
         renderer_ = engine::InstallRender(*engine_, engine::RenderMode::Counting);
@@ -27,6 +31,12 @@ protected:
     void TearDown() override {
         engine_.reset();
         engine::ClearMaterialCache();
+        engine::Log::SetSink(std::move(previousSink_));
+    }
+    bool LoggedError(std::string_view part) const {
+        for (const auto& e : errors)
+            if (e.find(part) != std::string::npos) return true;
+        return false;
     }
 
     void Step(int frames = 1) {
@@ -56,4 +66,6 @@ protected:
 
     std::unique_ptr<engine::Engine> engine_;
     engine::Renderer* renderer_ = nullptr;
+    std::vector<std::string> errors;
+    engine::LogSink previousSink_;
 };

@@ -32,8 +32,12 @@ public:
     uint64_t version() const { return version_; }
 
 private:
+    // What data_ was built from; compared field by field so the per-frame check allocates nothing.
     mutable std::shared_ptr<const MeshData> data_;
-    mutable std::string builtFrom_;
+    mutable std::string builtPrimitive_, builtMesh_;
+    mutable glm::vec3 builtSize_{0.0f};
+    mutable bool built_ = false;
+    mutable bool fromCode_ = false;
     mutable bool failed_ = false;
     mutable uint64_t version_ = 0;
 };

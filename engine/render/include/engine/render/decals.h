@@ -1,6 +1,7 @@
 #pragma once
 // Things drawn flat on the ground under an object: a soft blob shadow, and sprite markers (range
 // rings, target spots, spread marks) whose size can change.
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -13,12 +14,16 @@ public:
     float radius = 0.5f;
     float opacity = 0.35f;
     float lift = 0.02f;  // above the object's origin, which stands on the ground
+    // When set, the shadow stays on the ground at this world height while the object leaps (a
+    // boss's jump, a thrown grenade), shrinking and fading with the height above it.
+    std::optional<float> groundHeight;
 
     template <class F>
     void Fields(F& f) {
         f("radius", radius);
         f("opacity", opacity);
         f("lift", lift);
+        f("groundHeight", groundHeight);
     }
     unsigned frameHooks() const override { return 0; }
     void OnEnable() override;

@@ -28,7 +28,9 @@ struct DrawItem {
     TextureId texture = kNoTexture;
     Shading shading = Shading::Lit;
     RenderPass pass = RenderPass::Opaque;
-    float viewDepth = 0.0f;  // distance from the camera, for back-to-front passes
+    // Distance along the view, for back-to-front passes. A drawable gives all its items one depth,
+    // so that its items stay together (one draw call) while drawables sort among themselves.
+    float viewDepth = 0.0f;
     InstanceData instance;
 };
 
@@ -54,7 +56,7 @@ public:
 
 private:
     std::vector<DrawItem> items_;
-    std::vector<uint32_t> order_;
+    std::vector<std::pair<uint64_t, uint32_t>> order_;  // sort key, item index
     std::vector<DrawBatch> batches_;
     std::vector<InstanceData> instances_;
 };

@@ -31,6 +31,12 @@ public:
     ~LineRenderer() override;
 
     void SetPositions(std::vector<glm::vec3> p) { points = std::move(p); }
+    int positionCount() const { return static_cast<int>(points.size()); }
+    // Grows with copies of the last point (or the origin), so a line being drawn out never jumps.
+    void SetPositionCount(int count);
+    // Out-of-range indices are ignored (and logged once), as a line is only decoration.
+    void SetPosition(int index, glm::vec3 p);
+    glm::vec3 GetPosition(int index) const;
     int segmentCount() const;
     glm::vec3 WorldPoint(size_t i) const;
 

@@ -14,6 +14,12 @@ struct Material {
     std::string name;     // the resource path it came from, or a made-up name
     Color baseColor;
     std::string texture;  // resource path of an image ("" for none)
+
+    // Colour properties by the name content uses; "BaseColor" is the one there is. Unknown names
+    // change nothing and log once per name: SetColor returns false, GetColor white.
+    static bool HasProperty(std::string_view property);
+    bool SetColor(std::string_view property, Color color);
+    Color GetColor(std::string_view property) const;
 };
 
 // Shared, cached by path. Null (with a log line) when the document is missing.

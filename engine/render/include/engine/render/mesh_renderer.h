@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ private:
     mutable std::shared_ptr<const Material> shared_;
     mutable bool sharedLoaded_ = false;
     std::unique_ptr<Material> own_;
+    mutable Handle<MeshFilter> filter_;  // found once; looked up again only when gone
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 class Engine;
 
-// Registers Camera, DirectionalLight, MeshRenderer, VirtualCamera, BlobShadow, GroundMarker,
-// ParticleSystem, LineRenderer and TextLabel, so that documents can name them.
+// Registers Camera, DirectionalLight, MeshRenderer, RigRenderer, VirtualCamera, BlobShadow,
+// GroundMarker, ParticleSystem, LineRenderer and TextLabel, so that documents can name them.
 void RegisterRenderComponents();
 // Registers the components (once) and adds the CameraBrain (LateUpdate, order 90) and the Renderer
 // (Render phase, order 100) to `engine` unless it has them. OpenGL needs a current context; Counting draws nothing and only counts.
