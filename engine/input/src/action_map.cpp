@@ -45,7 +45,19 @@ Axis2DBinding InputActions::DefaultMoveBinding() {
     return b;
 }
 
-void InputActions::DefineAxis2D(std::string name, Axis2DBinding binding) { Actions()[std::move(name)] = std::move(binding); }
+void InputActions::DefineAxis2D(std::string name, Axis2DBinding binding) {
+    binding.enabled = true;
+    Actions()[std::move(name)] = std::move(binding);
+}
+
+void InputActions::SetEnabled(std::string_view name, bool enabled) {
+    if (auto it = Actions().find(name); it != Actions().end()) it->second.enabled = enabled;
+}
+bool InputActions::IsEnabled(std::string_view name) {
+    auto it = Actions().find(name);
+    return it != Actions().end() && it->second.enabled;
+}
+bool InputActions::IsDefined(std::string_view name) { return Actions().find(name) != Actions().end(); }
 
 void InputActions::ResetToDefaults() {
     Actions().clear();
@@ -54,7 +66,7 @@ void InputActions::ResetToDefaults() {
 
 glm::vec2 InputActions::ReadAxis2D(std::string_view name) {
     auto it = Actions().find(name);
-    if (it == Actions().end()) return {0, 0};
+    if (it == Actions().end() || !it->second.enabled) return {0, 0};
     const Axis2DBinding& b = it->second;
     glm::vec2 keys{0.0f};
     if (AnyHeld(b.right)) keys.x += 1;

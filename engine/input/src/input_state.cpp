@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/device.h"
+
 namespace engine {
 namespace input_detail {
 
@@ -39,7 +41,10 @@ void AdvanceFrame() {
     InputState& s = State();
     s.down.reset();
     s.up.reset();
-    for (auto& pad : s.pads) pad.down.reset();
+    for (auto& pad : s.pads) {
+        pad.down.reset();
+        pad.up.reset();
+    }
     s.fullscreenToggled = false;
     // Touches that lifted last frame are forgotten now; the mouse stays.
     std::erase_if(s.pointers, [](const PointerState& p) { return p.pointerId != kMousePointerId && !p.pressed; });
@@ -54,6 +59,7 @@ void AdvanceFrame() {
         PadState& pad = s.pads[static_cast<size_t>(b.pad)];
         const size_t i = static_cast<size_t>(b.button);
         if (b.down && !pad.held[i]) pad.down[i] = true;
+        if (!b.down && pad.held[i]) pad.up[i] = true;
         pad.held[i] = b.down;
     }
     s.framePointers.swap(s.pendingPointers);
@@ -116,12 +122,16 @@ bool Input::GetGamepadButton(int pad, GamepadButton button) {
 bool Input::GetGamepadButtonDown(int pad, GamepadButton button) {
     return ValidPad(pad) && button < GamepadButton::Count && State().pads[static_cast<size_t>(pad)].down[static_cast<size_t>(button)];
 }
+bool Input::GetGamepadButtonUp(int pad, GamepadButton button) {
+    return ValidPad(pad) && button < GamepadButton::Count && State().pads[static_cast<size_t>(pad)].up[static_cast<size_t>(button)];
+}
 bool Input::GamepadConnected(int pad) { return ValidPad(pad) && State().pads[static_cast<size_t>(pad)].connected; }
 float Input::WheelDelta() { return State().wheel; }
 
 std::span<const PointerEvent> Input::PointerEventsThisFrame() { return State().framePointers; }
 std::span<const PointerState> Input::Pointers() { return State().pointers; }
 glm::vec2 Input::MousePosition() { return State().pointers.front().position; }
+glm::vec2 Input::BottomLeftScreenPoint(glm::vec2 p) { return {p.x, static_cast<float>(Device::ScreenHeight()) - p.y}; }
 
 bool Input::QuitRequested() { return State().quit; }
 bool Input::FullscreenWanted() { return State().fullscreenWanted; }

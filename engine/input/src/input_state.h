@@ -13,7 +13,7 @@ inline constexpr int kMaxPads = 4;
 struct PadState {
     bool connected = false;
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes{};
-    std::bitset<static_cast<size_t>(GamepadButton::Count)> held, down;
+    std::bitset<static_cast<size_t>(GamepadButton::Count)> held, down, up;
 };
 
 struct QueuedKey {

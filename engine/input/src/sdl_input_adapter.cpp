@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/device.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -45,7 +46,11 @@ PointerButton ButtonFromSdl(Uint8 b) {
 glm::vec2 ToPixels(Uint32 windowId, float x, float y, bool normalised) {
     SDL_Window* w = SDL_GetWindowFromID(windowId);
     if (!w) w = SDL_GetMouseFocus();
-    if (!w) return {x, y};
+    if (!w) {
+        // No window to ask (a touch screen with no focus yet): fingers are fractions of the screen.
+        if (normalised) return {x * static_cast<float>(Device::ScreenWidth()), y * static_cast<float>(Device::ScreenHeight())};
+        return {x, y};
+    }
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     SDL_GL_GetDrawableSize(w, &pw, &ph);

@@ -88,3 +88,30 @@ TEST_F(ActionMapTest, CustomActionsAndUnknownNames) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+
+TEST_F(ActionMapTest, AWalkerActionOnWasdAndTheStickFollowsItsOwnersLife) {
+    // As a screen defines it: "Move" of the "PlayerMove" map, keys W A S D and the left stick only.
+    Axis2DBinding walk;
+    walk.up = {Key::W};
+    walk.down = {Key::S};
+    walk.left = {Key::A};
+    walk.right = {Key::D};
+    InputActions::DefineAxis2D("PlayerMove/Move", walk);
+    Hold({Key::Up});
+    EXPECT_EQ(InputActions::ReadAxis2D("PlayerMove/Move"), glm::vec2(0, 0)) << "arrows are not bound here";
+    Hold({Key::S});
+    EXPECT_EQ(InputActions::ReadAxis2D("PlayerMove/Move"), glm::vec2(0, -1));
+    InputActions::SetEnabled("PlayerMove/Move", false);
+    EXPECT_FALSE(InputActions::IsEnabled("PlayerMove/Move"));
+    EXPECT_EQ(InputActions::ReadAxis2D("PlayerMove/Move"), glm::vec2(0, 0)) << "disabled with its walker";
+    EXPECT_EQ(InputActions::ReadAxis2D("Move"), glm::vec2(0, -1)) << "other actions go on";
+    InputActions::SetEnabled("PlayerMove/Move", true);
+    EXPECT_EQ(InputActions::ReadAxis2D("PlayerMove/Move"), glm::vec2(0, -1));
+    InputActions::SetEnabled("Nothing", true);
+    EXPECT_FALSE(InputActions::IsDefined("Nothing")) << "switching an unknown name defines nothing";
+}
+
+}  // namespace

@@ -83,3 +83,49 @@ TEST_F(JoystickTest, DeadZoneReadsAsZero) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+
+TEST_F(JoystickTest, FixedBaseStaysAndSteersFromItsCentre) {
+    stick->floatingBase = false;
+    stick->hideWhenReleased = false;
+    stick->Show(true);
+    const glm::vec2 centre = Ui::ScreenCenterOf(*stick->background.Get());
+    Press(centre + glm::vec2(75, 0));
+    EXPECT_NEAR(stick->horizontal(), 0.5f, 1e-3f) << "the first touch already steers";
+    const glm::vec2 still = Ui::ScreenCenterOf(*stick->background.Get());
+    EXPECT_NEAR(still.x, centre.x, 1e-3f);
+    EXPECT_NEAR(still.y, centre.y, 1e-3f);
+    Release(centre);
+    EXPECT_TRUE(stick->background->gameObject()->activeSelf()) << "a fixed stick stays shown";
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+
+TEST_F(JoystickTest, KeysSteerUntilAFingerTakesOver) {
+    Input::FeedKey(Key::D, true);
+    Input::FeedKey(Key::W, true);
+    Step();
+    EXPECT_NEAR(stick->horizontal(), std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(stick->vertical(), std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(glm::length(handle->anchoredPosition), 150.0f, 0.05f) << "the handle shows the keys";
+    Press(down);
+    MoveTo(down + glm::vec2(-75, 0));
+    EXPECT_NEAR(stick->horizontal(), -0.5f, 1e-3f) << "the finger wins while it holds";
+    EXPECT_NEAR(stick->vertical(), 0.0f, 1e-3f);
+    Release(down);
+    Input::FeedKey(Key::D, false);
+    Input::FeedKey(Key::W, false);
+    Step();
+    EXPECT_EQ(stick->direction(), glm::vec2(0, 0));
+    stick->keyAction = "";
+    Input::FeedKey(Key::A, true);
+    Step();
+    EXPECT_EQ(stick->direction(), glm::vec2(0, 0)) << "a touch-only stick ignores keys";
+}
+
+}  // namespace

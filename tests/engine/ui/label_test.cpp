@@ -1,4 +1,8 @@
+#include <map>
+
+#include "canvas_mesh.h"
 #include "engine/ui/label.h"
+#include "font.h"
 #include "engine/ui/text_format.h"
 #include "ui_fixture.h"
 
@@ -75,6 +79,96 @@ TEST(FormatThousands, GroupsByThree) {
         {INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const auto& [v, s] : cases) EXPECT_EQ(FormatThousands(v), s);
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+using ui_test::UiFixture;
+
+// Glyphs as the drawing pass receives them, for a label on a fresh canvas.
+class GlyphMeshTest : public UiFixture {
+protected:
+    struct Quad {
+        glm::vec2 min, max;    // screen pixels from the bottom-left
+        glm::vec2 uvMin, uvMax;
+        uint32_t color;
+    };
+    std::vector<Quad> Glyphs(Label& label) {
+        Canvas* canvas = label.rectTransform()->rootCanvas();
+        ui_detail::BuildCanvasMesh(*canvas, mesh, canvas->scaleFactor());
+        std::vector<Quad> out;
+        for (const auto& cmd : mesh.commands()) {
+            if (!cmd.texture.atlas) continue;
+            for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; i += 6) {
+                const auto& v = mesh.vertices();
+                const auto& a = v[mesh.indices()[i]];
+                const auto& c = v[mesh.indices()[i + 2]];
+                out.push_back({a.position * canvas->scaleFactor(), c.position * canvas->scaleFactor(), glm::min(a.uv, c.uv),
+                               glm::max(a.uv, c.uv), a.color});
+            }
+        }
+        return out;
+    }
+    Label* MakeLabel(const std::string& text, glm::vec2 position = {10.3f, -7.7f}) {
+        if (!canvas) canvas = MakeCanvas();
+        RectTransform* r = Centered(canvas, "Label", position, {900, 200});
+        auto* l = r->gameObject()->AddComponent<Label>();
+        l->fontSize = 40;
+        l->SetText(text);
+        return l;
+    }
+    Canvas* canvas = nullptr;
+    ui_detail::MeshBuilder mesh;
+};
+
+TEST_F(GlyphMeshTest, GlyphsAreDrawnTexelForPixelOnWholePixelsAtBothPhoneSizes) {
+    std::map<int, float> capitalHeight;
+    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{720, 1560}}) {
+        Boot(w, h);
+        canvas = nullptr;
+        const auto quads = Glyphs(*MakeLabel("HEAVY 12,500"));
+        ASSERT_EQ(quads.size(), 11u) << "one quad per glyph, none for the space";
+        for (const Quad& q : quads) {
+            for (float v : {q.min.x, q.min.y, q.max.x, q.max.y}) EXPECT_NEAR(v, std::round(v), 2e-3f) << "at " << w;
+            const glm::vec2 pixels = q.max - q.min;
+            const glm::vec2 texels = (q.uvMax - q.uvMin) * static_cast<float>(ui_detail::FontAtlas::kSize);
+            EXPECT_NEAR(pixels.x, texels.x, 2e-3f) << "at " << w;
+            EXPECT_NEAR(pixels.y, texels.y, 2e-3f) << "at " << w;
+        }
+        capitalHeight[w] = quads[0].max.y - quads[0].min.y;
+        // Rasterised at the size it shows: DejaVu Sans Bold's capitals are 0.729 em tall, and the
+        // bitmap keeps a pixel of margin above and below.
+        const float em = 40.0f * canvas->scaleFactor();
+        EXPECT_NEAR(capitalHeight[w], 0.729f * em + 2, 1.5f) << "at " << w;
+    }
+    // The small phone rasterises the glyphs smaller rather than scaling big ones down.
+    EXPECT_NEAR(capitalHeight[720], capitalHeight[1080] * 2 / 3, 1.5f);
+}
+
+TEST_F(GlyphMeshTest, RichColoursAndEffectsColourTheQuads) {
+    Label* l = MakeLabel("<color=red>A</color><color=#00FF0080>B</color>C");
+    l->color = UiColor::Hex(0x0000FFFF);
+    auto quads = Glyphs(*l);
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[0].color, ui_detail::PackColor({1, 0, 0, 1}));
+    EXPECT_EQ(quads[1].color, ui_detail::PackColor({0, 1, 0, 128 / 255.0f}));
+    EXPECT_EQ(quads[2].color, ui_detail::PackColor({0, 0, 1, 1})) << "untagged text has the label's colour";
+
+    l->SetText("AB");
+    l->effect = TextEffect::Shadow;
+    l->effectColor = UiColor{0, 0, 0, 0.5f};
+    quads = Glyphs(*l);
+    ASSERT_EQ(quads.size(), 4u) << "a shadow copy under each glyph";
+    EXPECT_EQ(quads[0].color, ui_detail::PackColor({0, 0, 0, 0.5f}));
+    EXPECT_NEAR(quads[0].min.x - quads[2].min.x, l->effectDistance.x, 1.0f) << "offset by the effect distance";
+    l->effect = TextEffect::Outline;
+    EXPECT_EQ(Glyphs(*l).size(), 2u * 9u) << "eight outline copies and the glyph";
+
+    l->effect = TextEffect::None;
+    l->SetText("<i>A</i>");
+    EXPECT_EQ(Glyphs(*l).size(), 8u) << "an unknown tag stays text";
 }
 
 }  // namespace

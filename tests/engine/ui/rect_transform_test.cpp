@@ -1,5 +1,11 @@
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/device.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+#include "engine/core/device.h"
 #include "engine/ui/safe_area_panel.h"
 #include "ui_fixture.h"
 
@@ -115,6 +121,113 @@ TEST_F(RectTransformTest, SafeAreaPanelFitsTheSafeRectangle) {
     Ui::SetSafeArea({{0, 96}, {1080, 1920 - 48}});  // a notch at the top, a bar at the bottom
     Step();
     ExpectRect(panel->canvasRect(), {{0, 48}, {1080, 1824}}, "inside the safe area");
+    Boot(1080, 1920);
+    ExpectRect(Ui::SafeArea(), {{0, 0}, {1080, 1920}}, "a notch set for one run is gone in the next");
+}
+
+TEST_F(RectTransformTest, SafeAreaReportedByThePlatformCountsFromTheBottom) {
+    // The device's safe area, as a phone reports it: 48 px of bar below, 96 px of notch above.
+    Device::SetSafeArea(SafeArea{0, 48, 1080, 1920 - 48 - 96});
+    ExpectRect(Ui::SafeArea(), {{0, 96}, {1080, 1872}}, "in screen pixels from the top");
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect(canvas, "Safe", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    panel->gameObject()->AddComponent<SafeAreaPanel>();
+    Step();
+    ExpectRect(panel->canvasRect(), {{0, 48}, {1080, 1824}}, "the panel clears both");
+    Boot(1080, 1920);
+    ExpectRect(Ui::SafeArea(), {{0, 96}, {1080, 1872}}, "what the platform said stays");
+    Device::SetSafeArea({});
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+using ui_test::UiFixture;
+
+class WorldSpaceTest : public UiFixture {
+protected:
+    // A camera at (0, 10, -10) looking at the origin, 60° vertical, on a 720x1560 screen.
+    void SetUp() override {
+        Boot(720, 1560);
+        view = glm::lookAt(glm::vec3(0, 10, -10), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
+        projection = glm::perspective(glm::radians(60.0f), 720.0f / 1560.0f, 0.3f, 500.0f);
+        Ui::SetWorldCamera(view, projection);
+    }
+    glm::mat4 view, projection;
+};
+
+TEST_F(WorldSpaceTest, OverlayWorldSpaceIsScreenPixelsFromTheBottomLeft) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* r = MakeRect(canvas, "Corner", {0, 0}, {0, 0}, {150, 300}, {100, 100});
+    const glm::vec3 w = Ui::LocalToWorld(*r, {0, 0});
+    EXPECT_NEAR(w.x, 100.0f, 1e-3f);  // 150 canvas units at 2/3
+    EXPECT_NEAR(w.y, 200.0f, 1e-3f);
+    EXPECT_NEAR(w.z, 0.0f, 1e-6f);
+    RectTransform* other = Centered(canvas, "Other", {0, 0}, {10, 10});
+    const glm::vec2 back = Ui::WorldToLocal(*other, w);
+    const glm::vec2 direct = Ui::ConvertPoint(*r, *other, {0, 0});
+    EXPECT_NEAR(back.x, direct.x, 1e-3f);
+    EXPECT_NEAR(back.y, direct.y, 1e-3f);
+}
+
+TEST_F(WorldSpaceTest, CameraCanvasLiesOnItsPlaneAndShowsWhereItIsDrawn) {
+    Canvas* canvas = MakeCanvas();
+    canvas->renderMode = CanvasRenderMode::Camera;
+    canvas->planeDistance = 20;
+    const glm::vec3 eye(0, 10, -10), forward = glm::normalize(-eye);
+    struct Case {
+        glm::vec2 anchored;
+    };
+    for (const Case& c : {Case{{0, 0}}, Case{{300, -500}}, Case{{-480, 1000}}}) {
+        RectTransform* r = Centered(canvas, "Item", c.anchored, {50, 50});
+        const glm::vec3 w = Ui::LocalToWorld(*r, {0, 0});
+        EXPECT_NEAR(glm::dot(w - eye, forward), 20.0f, 1e-2f) << "on the plane 20 in front of the camera";
+        glm::vec2 screen;
+        ASSERT_TRUE(Ui::WorldToScreen(w, screen));
+        const glm::vec2 drawn = Ui::ScreenCenterOf(*r);
+        EXPECT_NEAR(screen.x, drawn.x, 0.25f);  // a quarter pixel: single-precision inverses
+        EXPECT_NEAR(screen.y, drawn.y, 0.25f);
+        const glm::vec2 back = Ui::WorldToLocal(*r, w);
+        EXPECT_NEAR(glm::length(back), 0.0f, 1e-2f);
+    }
+    const glm::vec3 centre = Ui::LocalToWorld(*canvas->gameObject()->GetComponent<RectTransform>(), {0, 0});
+    EXPECT_NEAR(glm::length(glm::cross(centre - eye, forward)), 0.0f, 1e-2f) << "the canvas centre is straight ahead";
+}
+
+TEST_F(WorldSpaceTest, WorldCanvasIsHitThroughTheCamera) {
+    auto* g = GameObject::Create("Sign");
+    auto* rt = g->AddComponent<RectTransform>();
+    rt->sizeDelta = {200, 100};
+    auto* c = g->AddComponent<Canvas>();
+    c->renderMode = CanvasRenderMode::World;
+    g->transform().SetLocalScale({0.01f, 0.01f, 0.01f});  // 2 x 1 world units at the origin
+    RectTransform* button = Centered(c, "Claim", {50, 0}, {80, 80});
+    button->gameObject()->AddComponent<Image>();
+    auto* b = button->gameObject()->AddComponent<Button>();
+    Step();
+    glm::vec2 at;
+    ASSERT_TRUE(Ui::WorldToScreen(Ui::LocalToWorld(*button, {0, 0}), at));
+    const glm::vec2 drawn = Ui::ScreenCenterOf(*button);
+    EXPECT_NEAR(at.x, drawn.x, 0.05f);
+    EXPECT_NEAR(at.y, drawn.y, 0.05f);
+    Tap(at);
+    EXPECT_EQ(b->clickCount(), 1);
+    Tap(at + glm::vec2(0, 200));
+    EXPECT_EQ(b->clickCount(), 1) << "beside the sign";
+    glm::vec2 behind;
+    EXPECT_FALSE(Ui::WorldToScreen({0, 20, -20}, behind)) << "a point behind the camera does not show";
+}
+
+class ScreenResizeTest : public UiFixture {};
+
+TEST_F(ScreenResizeTest, CanvasFollowsTheDeviceScreenAfterAResize) {
+    Canvas* canvas = MakeCanvas(0.0f);
+    RectTransform* top = MakeRect(canvas, "Top", {0, 1}, {1, 1}, {0, -50}, {0, 100});
+    Device::SetScreenSize(720, 1560);  // the window was resized
+    Step();
+    EXPECT_NEAR(canvas->size().y, 2340.0f, 0.01f);
+    EXPECT_NEAR(Ui::ScreenCenterOf(*top).y, 50.0f * 720 / 1080, 0.01f) << "still at the top edge";
 }
 
 }  // namespace

@@ -15,12 +15,18 @@ struct Axis2DBinding {
     bool leftStick = true;    // any connected pad's left stick
     bool rightStick = false;
     float deadZone = 0.15f;   // stick values inside this radius read as zero
+    bool enabled = true;
 };
 
 namespace InputActions {
-// Defines (or replaces) an action. "Move" exists from the start: WASD, arrows and the left stick.
+// Defines (or replaces) an action, enabled. "Move" exists from the start: WASD, arrows and the left
+// stick. Names may group actions as a path of the game's choosing ("PlayerMove/Move").
 void DefineAxis2D(std::string name, Axis2DBinding binding);
-// Right (+x) and up (+y), length at most 1; zero for an unknown name.
+// A disabled action reads zero (a screen that owns an action switches it with its own life).
+void SetEnabled(std::string_view name, bool enabled);
+bool IsEnabled(std::string_view name);
+bool IsDefined(std::string_view name);
+// Right (+x) and up (+y), length at most 1; zero for an unknown or disabled name.
 glm::vec2 ReadAxis2D(std::string_view name);
 // The default "Move" binding.
 Axis2DBinding DefaultMoveBinding();

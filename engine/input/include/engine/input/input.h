@@ -43,6 +43,7 @@ bool AnyKeyDown();
 float GetGamepadAxis(int pad, GamepadAxis axis);
 bool GetGamepadButton(int pad, GamepadButton button);
 bool GetGamepadButtonDown(int pad, GamepadButton button);
+bool GetGamepadButtonUp(int pad, GamepadButton button);
 bool GamepadConnected(int pad);
 float WheelDelta();
 
@@ -51,6 +52,9 @@ std::span<const PointerEvent> PointerEventsThisFrame();
 // The mouse and every touch currently known (touches are dropped after they lift).
 std::span<const PointerState> Pointers();
 glm::vec2 MousePosition();
+// A screen point of this module (top-left origin) counted from the bottom-left instead, as the
+// drawing module's Camera takes screen points (Camera::ScreenPointToRay).
+glm::vec2 BottomLeftScreenPoint(glm::vec2 topLeft);
 
 // Requests the app reads once per frame.
 bool QuitRequested();
