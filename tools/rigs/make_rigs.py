@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the character rigs (content/Rigs), their clips and controllers (content/Anim) and the
-rig gallery scene (content/Scenes/RigGallery.json).
+"""Writes the character rigs (content/Rigs: members, enemies, bosses, and one body per alphabet
+enemy under Rigs/Alphabet), their clips and controllers (content/Anim) and the rig gallery scene
+(content/Scenes/RigGallery.json). The demo scene has its own script, make_world_demo.py.
 
 Rigs are trees of rigid parts. A part is a pivot object (animated) whose boxes hang below it as
 child objects, so that a part turns about its joint. Pieces that wear the body material (the skin
@@ -134,13 +135,50 @@ def soldier_rig(name, colors, enemy=False, weapon_children=None):
 # Letter-shaped enemy: the letter in thick blocks on a 5 x 5 grid, with a face on the front.
 GLYPHS = {
     "A": [".###.", "#...#", "#####", "#...#", "#...#"],
+    "B": ["####.", "#...#", "####.", "#...#", "####."],
+    "C": [".####", "#....", "#....", "#....", ".####"],
+    "D": ["####.", "#...#", "#...#", "#...#", "####."],
+    "E": ["#####", "#....", "####.", "#....", "#####"],
+    "F": ["#####", "#....", "####.", "#....", "#...."],
+    "G": [".####", "#....", "#..##", "#...#", ".###."],
+    "H": ["#...#", "#...#", "#####", "#...#", "#...#"],
+    "I": ["#####", "..#..", "..#..", "..#..", "#####"],
+    "K": ["#...#", "#..#.", "###..", "#..#.", "#...#"],
+    "L": ["#....", "#....", "#....", "#....", "#####"],
+    "M": ["#...#", "##.##", "#.#.#", "#...#", "#...#"],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#"],
+    "O": [".###.", "#...#", "#...#", "#...#", ".###."],
+    "P": ["####.", "#...#", "####.", "#....", "#...."],
+    "Q": [".###.", "#...#", "#.#.#", "#..#.", ".##.#"],
+    "R": ["####.", "#...#", "####.", "#..#.", "#...#"],
+    "S": [".####", "#....", ".###.", "....#", "####."],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#.."],
+    "U": ["#...#", "#...#", "#...#", "#...#", ".###."],
+    "V": ["#...#", "#...#", "#...#", ".#.#.", "..#.."],
+    "W": ["#...#", "#...#", "#.#.#", "##.##", "#...#"],
+    "X": ["#...#", ".#.#.", "..#..", ".#.#.", "#...#"],
+    "Y": ["#...#", ".#.#.", "..#..", "..#..", "..#.."],
+    "Z": ["#####", "...#.", "..#..", ".#...", "#####"],
 }
+# The body names of the alphabet enemies, as the game spells them (there is no J).
+LETTERS = [c for c in "ABCDEFGHIKLMNOPQRSTUVWXYZ"]
 CELL = 0.3
 DEPTH = 0.55
 
 
-def letter_rig(name, glyph, color, face_row=0):
+def face_row_of(rows):
+    """The first row whose middle cell is filled: the face sits on solid block, never over a gap."""
+    mid = len(rows[0]) // 2
+    for i, row in enumerate(rows):
+        if row[mid] == "#":
+            return i
+    return 0
+
+
+def letter_rig(name, glyph, color, face_row=None):
     rows = GLYPHS[glyph]
+    if face_row is None:
+        face_row = face_row_of(rows)
     blocks = []
     top = CELL * len(rows)
     for ri, row in enumerate(rows):
@@ -158,7 +196,8 @@ def letter_rig(name, glyph, color, face_row=0):
             blocks.append(box("Block%d_%d_Body" % (ri, start), (width, CELL, DEPTH), (x, y, 0), color))
     face_y = top - (face_row + 0.5) * CELL
     front = DEPTH / 2 + 0.01
-    face = node("Face", (0, face_y, front), children=[
+    # The mount places the face on this letter; clips move the face about the mount.
+    face = node("FaceMount", (0, face_y, front), children=[node("Face", children=[
         box("EyeL", (0.16, 0.16, 0.02), (-0.14, 0.02, 0), WHITE),
         box("EyeR", (0.16, 0.16, 0.02), (0.14, 0.02, 0), WHITE),
         box("PupilL", (0.07, 0.09, 0.02), (-0.12, 0.0, 0.012), BLACK),
@@ -166,7 +205,7 @@ def letter_rig(name, glyph, color, face_row=0):
         box("BrowL", (0.18, 0.04, 0.02), (-0.14, 0.13, 0.012), BLACK, (0, 0, -18)),
         box("BrowR", (0.18, 0.04, 0.02), (0.14, 0.13, 0.012), BLACK, (0, 0, 18)),
         box("Mouth", (0.26, 0.05, 0.02), (0, -0.10, 0), BLACK),
-    ])
+    ])])
     width = CELL * len(rows[0])
     body = node("Body", (0, 0.12, 0), children=blocks + [
         face,
@@ -179,6 +218,109 @@ def letter_rig(name, glyph, color, face_row=0):
     ]
     return node(name, components=[{"type": "Animator", "controller": "Anim/Alphabet/Controller"}],
                 children=[body] + feet)
+
+
+def eyes(name, y, z, size=0.13, gap=0.12, angry=True):
+    kids = [
+        box(name + "EyeL", (size, size, 0.02), (-gap, y, z), WHITE),
+        box(name + "EyeR", (size, size, 0.02), (gap, y, z), WHITE),
+        box(name + "PupilL", (size * 0.45, size * 0.6, 0.02), (-gap + 0.015, y - 0.01, z + 0.012), BLACK),
+        box(name + "PupilR", (size * 0.45, size * 0.6, 0.02), (gap - 0.015, y - 0.01, z + 0.012), BLACK),
+    ]
+    if angry:
+        kids.append(box(name + "BrowL", (size + 0.03, 0.035, 0.02), (-gap, y + size * 0.8, z + 0.012), BLACK, (0, 0, -18)))
+        kids.append(box(name + "BrowR", (size + 0.03, 0.035, 0.02), (gap, y + size * 0.8, z + 0.012), BLACK, (0, 0, 18)))
+    return kids
+
+
+# A cat on four paws, facing +Z: a block body, a head with ears and whiskers, a tail that sways.
+CAT_MAIN, CAT_DARK = [0.90, 0.30, 0.14], DARK_GREY
+
+
+def cat_rig(name):
+    head = node("Head", (0, 0.62, 0.42), children=[
+        box("Head_Body", (0.62, 0.50, 0.50), (0, 0.12, 0.08), CAT_MAIN),
+        box("EarL_Body", (0.16, 0.22, 0.12), (-0.20, 0.42, 0.06), CAT_MAIN, (0, 0, 20)),
+        box("EarR_Body", (0.16, 0.22, 0.12), (0.20, 0.42, 0.06), CAT_MAIN, (0, 0, -20)),
+        box("EarInL", (0.08, 0.12, 0.02), (-0.20, 0.40, 0.125), [0.98, 0.62, 0.62], (0, 0, 20)),
+        box("EarInR", (0.08, 0.12, 0.02), (0.20, 0.40, 0.125), [0.98, 0.62, 0.62], (0, 0, -20)),
+        box("Muzzle", (0.28, 0.14, 0.06), (0, 0.0, 0.345), [0.97, 0.88, 0.80]),
+        box("Nose", (0.08, 0.05, 0.03), (0, 0.06, 0.38), BLACK),
+        box("WhiskerL", (0.22, 0.015, 0.01), (-0.26, 0.0, 0.35), BLACK, (0, 0, 8)),
+        box("WhiskerR", (0.22, 0.015, 0.01), (0.26, 0.0, 0.35), BLACK, (0, 0, -8)),
+        socket("HatSocket", (0, 0.38, 0.06)),
+    ] + eyes("Head_", 0.18, 0.335))
+    tail = node("Tail", (0, 0.50, -0.48), children=[
+        box("Tail_Body", (0.12, 0.12, 0.55), (0, 0.14, -0.22), CAT_MAIN, (-35, 0, 0)),
+        box("Tail_Tip", (0.13, 0.13, 0.14), (0, 0.30, -0.44), CAT_DARK, (-35, 0, 0)),
+    ])
+    body = node("Body", (0, 0.12, 0), children=[
+        box("Torso_Body", (0.70, 0.52, 1.00), (0, 0.34, 0), CAT_MAIN),
+        box("Stripe0", (0.72, 0.08, 0.14), (0, 0.50, -0.10), CAT_DARK),
+        box("Stripe1", (0.72, 0.08, 0.14), (0, 0.50, -0.34), CAT_DARK),
+        box("Belly", (0.5, 0.04, 0.7), (0, 0.08, 0.0), [0.97, 0.88, 0.80]),
+        head, tail,
+        socket("WeaponSocket", (0.40, 0.36, 0.2)),
+    ])
+    paw = lambda n, x, z: node(n, (x, 0.07, z), children=[box(n + "_Mesh", (0.2, 0.14, 0.26), (0, 0, 0.02), CAT_DARK)])
+    return node(name, components=[{"type": "Animator", "controller": "Anim/Cat/Controller"}],
+                children=[body, paw("FootL", -0.24, 0.36), paw("FootR", 0.24, 0.36),
+                          paw("BackL", -0.24, -0.36), paw("BackR", 0.24, -0.36)])
+
+
+# A toilet that bites: the bowl with its face, a tank behind, a lid that snaps.
+PORCELAIN, TOILET_RED = [0.88, 0.89, 0.92], [0.86, 0.16, 0.18]
+
+
+def toilet_rig(name):
+    lid = node("Lid", (0, 0.66, -0.30), children=[
+        box("Lid_Body", (0.78, 0.07, 0.76), (0, 0.02, 0.38), TOILET_RED),
+    ])
+    body = node("Body", (0, 0.12, 0), children=[
+        box("Pedestal", (0.42, 0.30, 0.46), (0, 0.15, -0.05), PORCELAIN),
+        box("Bowl", (0.80, 0.34, 0.84), (0, 0.46, 0.0), PORCELAIN),
+        box("Seat_Body", (0.82, 0.06, 0.86), (0, 0.65, 0.0), TOILET_RED),
+        box("Tank", (0.82, 0.62, 0.30), (0, 0.92, -0.42), PORCELAIN),
+        box("TankTop_Body", (0.86, 0.07, 0.34), (0, 1.26, -0.42), TOILET_RED),
+        box("Handle", (0.14, 0.05, 0.05), (-0.30, 1.12, -0.25), DARK_GREY),
+        lid,
+        node("FaceMount", (0, 0.46, 0.43), children=[node("Face", children=eyes("", 0.03, 0.0, 0.15, 0.16) + [
+            box("Mouth", (0.34, 0.06, 0.02), (0, -0.11, 0), BLACK)])]),
+        socket("HatSocket", (0, 1.30, -0.42)),
+        socket("WeaponSocket", (0.45, 0.5, 0.1)),
+    ])
+    foot = lambda n, x: node(n, (x, 0.06, 0.05), children=[box(n + "_Mesh", (0.22, 0.12, 0.3), (0, 0, 0.02), DARK_GREY)])
+    return node(name, components=[{"type": "Animator", "controller": "Anim/Toilet/Controller"}],
+                children=[body, foot("FootL", -0.22), foot("FootR", 0.22)])
+
+
+# A loudspeaker cabinet on a soldier's limbs: it plays the soldier's two-layer clips.
+def speaker_rig(name):
+    cab, cone = DARK_GREY, [0.86, 0.16, 0.18]
+    rig = soldier_rig(name, ENEMY, enemy=True)
+
+    def find(n, target):
+        if n["name"] == target:
+            return n
+        for c in n.get("children", []):
+            f = find(c, target)
+            if f:
+                return f
+        return None
+    torso = find(rig, "Torso")
+    head = find(rig, "Head")
+    keep = {"Head", "ArmL", "ArmR"}
+    torso["children"] = [c for c in torso["children"] if c["name"] in keep] + [
+        box("Cabinet_Body", (0.56, 0.50, 0.38), (0, 0.22, 0), cab),
+        box("Woofer", (0.36, 0.05, 0.36), (0, 0.20, 0.2), cone, (90, 0, 0), "cylinder"),
+        box("WooferCap", (0.12, 0.05, 0.12), (0, 0.20, 0.225), BLACK, (90, 0, 0), "cylinder"),
+    ]
+    head["children"] = [
+        box("Tweeter_Body", (0.40, 0.30, 0.32), (0, 0.15, 0), cab),
+        box("TweeterCone", (0.14, 0.04, 0.14), (0, 0.10, 0.165), cone, (90, 0, 0), "cylinder"),
+        socket("HatSocket", (0, 0.32, 0)),
+    ] + eyes("Head_", 0.22, 0.165, 0.09, 0.1)
+    return rig
 
 
 # ---------------------------------------------------------------------------------------------
@@ -445,11 +587,10 @@ def soldier_controller(clips):
 def letter_clips():
     c = {}
     L = 1.6
-    # Position keys are the part's local position, so the face bobs about its place on the letter.
-    fy, fz = CELL * 5 - 0.5 * CELL, DEPTH / 2 + 0.01
+    # Position keys are the part's local position: the face bobs about its mount on the letter.
     c["Idle"] = clip(L, True, {
         "Body": {"scale": cycle(L, [(1, 1, 1), (1.05, 0.94, 1.05)]), "rotation": cycle(L, [(0, 0, -3), (0, 0, 3)])},
-        "Face": {"position": cycle(L, [(0, fy, fz), (0, fy - 0.03, fz)])},
+        "Face": {"position": cycle(L, [(0, 0, 0), (0, -0.03, 0)])},
     })
     L = 0.6
     c["Jump"] = clip(L, True, {
@@ -476,6 +617,99 @@ def letter_clips():
         },
     })
     return c
+
+
+def cat_clips():
+    c = {}
+    L = 1.6
+    c["Idle"] = clip(L, True, {
+        "Body": {"scale": cycle(L, [(1, 1, 1), (1.03, 0.96, 1.02)])},
+        "Head": {"rotation": cycle(L, [(0, 0, -4), (-4, 0, 0), (0, 0, 4), (-4, 0, 0)])},
+        "Tail": {"rotation": cycle(L, [(0, -25, 0), (0, 25, 0)])},
+    })
+    L = 0.6
+    c["Jump"] = clip(L, True, {
+        "Body": {
+            "position": [[0, (0, 0.12, 0)], [0.1, (0, 0.10, 0)], [0.3, (0, 0.55, 0.05)], [0.5, (0, 0.12, 0)], [L, (0, 0.12, 0)]],
+            "rotation": [[0, (0, 0, 0)], [0.1, (8, 0, 0)], [0.3, (-12, 0, 0)], [0.5, (4, 0, 0)], [L, (0, 0, 0)]],
+        },
+        "Tail": {"rotation": [[0, (0, 0, 0)], [0.3, (30, 0, 0)], [L, (0, 0, 0)]]},
+        "FootL": {"position": [[0, (-0.24, 0.07, 0.36)], [0.3, (-0.24, 0.40, 0.44)], [0.5, (-0.24, 0.07, 0.36)], [L, (-0.24, 0.07, 0.36)]]},
+        "FootR": {"position": [[0, (0.24, 0.07, 0.36)], [0.3, (0.24, 0.40, 0.44)], [0.5, (0.24, 0.07, 0.36)], [L, (0.24, 0.07, 0.36)]]},
+    }, [(0.5, "Footstep", None)])
+    L = 0.8  # the pounce: crouch, leap forward, land with the paws out
+    c["Attack_Slam"] = clip(L, False, {
+        "Body": {
+            "position": [[0, (0, 0.12, 0)], [0.25, (0, 0.04, -0.1)], [0.42, (0, 0.35, 0.35)], [0.6, (0, 0.12, 0.2)], [L, (0, 0.12, 0)]],
+            "rotation": [[0, (0, 0, 0)], [0.25, (10, 0, 0)], [0.42, (-15, 0, 0)], [0.6, (12, 0, 0)], [L, (0, 0, 0)]],
+        },
+        "Head": {"rotation": [[0, (0, 0, 0)], [0.42, (-20, 0, 0)], [0.6, (15, 0, 0)], [L, (0, 0, 0)]]},
+        "Tail": {"rotation": [[0, (0, 0, 0)], [0.25, (40, 0, 0)], [L, (0, 0, 0)]]},
+    }, [(0.55, "Hit", None)], interpolation="linear")
+    L = 1.2  # rolls onto its side, paws up; shorter than the cat's 1.8 s before it is put away
+    c["Dead"] = clip(L, False, {
+        "Body": {
+            "position": [[0, (0, 0.12, 0)], [0.2, (0, 0.3, 0)], [0.7, (0, 0.0, 0)], [L, (0, 0.0, 0)]],
+            "rotation": [[0, (0, 0, 0)], [0.2, (0, 0, -15)], [0.7, (0, 0, 90)], [0.85, (0, 0, 82)], [L, (0, 0, 88)]],
+        },
+        "Tail": {"rotation": [[0, (0, 0, 0)], [0.7, (40, 0, 0)], [L, (45, 0, 0)]]},
+        "Head": {"rotation": [[0, (0, 0, 0)], [0.7, (0, 0, 20)], [L, (0, 0, 25)]]},
+    })
+    return c
+
+
+def toilet_clips():
+    c = {}
+    L = 1.8
+    c["Idle"] = clip(L, True, {
+        "Body": {"scale": cycle(L, [(1, 1, 1), (1.03, 0.97, 1.03)])},
+        "Lid": {"rotation": cycle(L, [(0, 0, 0), (-12, 0, 0), (0, 0, 0), (0, 0, 0)])},
+        "Face": {"position": cycle(L, [(0, 0, 0), (0, -0.02, 0)])},
+    })
+    L = 0.6
+    c["Jump"] = clip(L, True, {
+        "Body": {
+            "position": [[0, (0, 0.12, 0)], [0.1, (0, 0.12, 0)], [0.3, (0, 0.55, 0)], [0.5, (0, 0.12, 0)], [L, (0, 0.12, 0)]],
+            "scale": [[0, (1.08, 0.9, 1.08)], [0.12, (0.95, 1.06, 0.95)], [0.3, (1, 1, 1)], [0.5, (1, 1, 1)], [L, (1.08, 0.9, 1.08)]],
+        },
+        "Lid": {"rotation": [[0, (0, 0, 0)], [0.3, (-35, 0, 0)], [0.5, (0, 0, 0)], [L, (0, 0, 0)]]},
+        "FootL": {"position": [[0, (-0.22, 0.06, 0.05)], [0.3, (-0.22, 0.38, 0.05)], [0.5, (-0.22, 0.06, 0.05)], [L, (-0.22, 0.06, 0.05)]]},
+        "FootR": {"position": [[0, (0.22, 0.06, 0.05)], [0.3, (0.22, 0.38, 0.05)], [0.5, (0.22, 0.06, 0.05)], [L, (0.22, 0.06, 0.05)]]},
+    }, [(0.5, "Footstep", None)])
+    L = 0.8  # the lid flies open and slams down: the bite
+    c["Attack_Slam"] = clip(L, False, {
+        "Body": {"rotation": [[0, (0, 0, 0)], [0.3, (-12, 0, 0)], [0.42, (18, 0, 0)], [L, (0, 0, 0)]]},
+        "Lid": {"rotation": [[0, (0, 0, 0)], [0.3, (-105, 0, 0)], [0.42, (0, 0, 0)], [0.5, (-10, 0, 0)], [L, (0, 0, 0)]]},
+    }, [(0.42, "Hit", None)], interpolation="linear")
+    L = 2.0  # wobbles, the lid flaps, then it topples; inside the toilet's 2.5 s before it is put away
+    c["Dead"] = clip(L, False, {
+        "Body": {
+            "rotation": [[0, (0, 0, 0)], [0.3, (0, 0, 10)], [0.6, (0, 0, -10)], [0.9, (0, 0, 6)], [1.5, (-90, 0, 0)],
+                         [1.65, (-84, 0, 0)], [L, (-90, 0, 0)]],
+        },
+        "Lid": {"rotation": [[0, (0, 0, 0)], [0.3, (-60, 0, 0)], [0.6, (0, 0, 0)], [0.9, (-60, 0, 0)], [1.5, (-100, 0, 0)], [L, (-100, 0, 0)]]},
+    })
+    return c
+
+
+def variant_controller(folder, suffix):
+    def make(clips):
+        states = [{"name": n + suffix, "clip": "Anim/%s/%s" % (folder, n)} for n in clips]
+        return {"parameters": [], "layers": [{"name": "Body", "weight": 1, "default": "Idle" + suffix, "states": states}]}
+    return make
+
+
+def walker_controller(clips):
+    """For units that only walk and stand (conquest soldiers, the city's walker and recruits): the
+    game sets the bool "isRunning" and the controller moves between "idle" and "run" by itself."""
+    def layer(name, mask):
+        return {"name": name, "weight": 1, "mask": mask, "default": "idle",
+                "states": [{"name": "idle", "clip": "Anim/Soldier/idle"}, {"name": "run", "clip": "Anim/Soldier/run"}],
+                "transitions": [
+                    {"from": "idle", "to": "run", "duration": 0.2, "conditions": [{"param": "isRunning", "op": "if"}]},
+                    {"from": "run", "to": "idle", "duration": 0.2, "conditions": [{"param": "isRunning", "op": "ifNot"}]}]}
+    return {"parameters": [{"name": "isRunning", "type": "bool", "default": 0}],
+            "layers": [layer("UpperBody", SOLDIER_PARTS_UPPER), layer("LowerBody", SOLDIER_PARTS_LOWER)]}
 
 
 def letter_controller(clips):
@@ -654,22 +888,26 @@ def gallery(soldier, enemy, letter, bosses):
     # Portrait, seen from behind and above like the game camera, the units turned three-quarters
     # towards it.
     objects = [
-        node("Camera", (0, 6.4, -6.4), (38, 0, 0), components=[
+        node("Camera", (0, 9.0, -7.2), (46, 0, 0), components=[
             {"type": "Camera", "fov": 50, "clearColor": [0.55, 0.75, 0.95, 1]}]),
         node("Sun", (0, 10, 0), (50, -30, 0), components=[{"type": "DirectionalLight", "intensity": 1.0}]),
-        box("Ground", (12, 0.1, 16), (0, -0.05, 4), [0.55, 0.78, 0.42]),
+        box("Ground", (14, 0.1, 20), (0, -0.05, 5), [0.55, 0.78, 0.42]),
         posed(armed_soldier, "Soldier_PistolIdle", (-1.5, 0, -1.2), 150, "pistol_idle", "idle"),
         posed(rifle_soldier, "Soldier_RifleRun", (-0.5, 0, -1.2), 210, "ak47_idle", "run"),
         posed(soldier, "Soldier_Dance", (0.5, 0, -1.2), 160, "win_dance", "win_dance"),
         posed(soldier, "Soldier_Die", (1.5, 0, -1.2), 200, "die", "die"),
-        posed(ranked(rifle_soldier, 2), "Soldier_Rank2", (-1.5, 0, 0.6), 150, "ak47_idle", "idle"),
-        posed(ranked(armed_soldier, 3), "Soldier_Rank3", (-0.3, 0, 0.6), 200, "pistol_idle", "idle"),
-        posed(letter, "Letter_Idle", (1.3, 0, 0.9), 190, "Idle"),
-        posed(armed_enemy, "Enemy_Shoot", (-0.9, 0, 3.0), 150, "ak47_idle", "idle"),
-        posed(enemy, "Enemy_Run", (0.6, 0, 3.0), 210, "run", "run"),
-        posed(bosses[0], "Boss_Orange", (-2.4, 0, 6.0), 160, "Idle"),
-        posed(bosses[1], "Boss_Green", (0.0, 0, 6.5), 180, "Walk"),
-        posed(bosses[2], "Boss_Blue", (2.4, 0, 6.0), 200, "Charge"),
+        posed(ranked(rifle_soldier, 2), "Soldier_Rank2", (-2.0, 0, 0.6), 150, "ak47_idle", "idle"),
+        posed(ranked(armed_soldier, 3), "Soldier_Rank3", (-0.7, 0, 0.6), 200, "pistol_idle", "idle"),
+        posed(speaker_rig("SPEAKER"), "Speaker_Idle", (1.9, 0, 0.6), 190, "idle", "idle"),
+        posed(letter_rig("M", "M", ENEMY["main"]), "Letter_M", (-2.2, 0, 2.4), 170, "Idle"),
+        posed(cat_rig("CAT"), "Cat_Idle", (0.5, 0, 2.4), 200, "Idle CAT"),
+        posed(toilet_rig("TOILET"), "Toilet_Idle", (-0.9, 0, 2.6), 160, "Idle TOILET"),
+        posed(letter, "Letter_A", (2.2, 0, 2.4), 190, "Idle"),
+        posed(armed_enemy, "Enemy_Shoot", (-0.9, 0, 4.2), 150, "ak47_idle", "idle"),
+        posed(enemy, "Enemy_Run", (0.6, 0, 4.2), 210, "run", "run"),
+        posed(bosses[0], "Boss_Orange", (-2.6, 0, 7.4), 160, "Idle"),
+        posed(bosses[1], "Boss_Green", (0.0, 0, 7.9), 180, "Walk"),
+        posed(bosses[2], "Boss_Blue", (2.6, 0, 7.4), 200, "Charge"),
     ]
     return {"name": "RigGallery", "objects": objects}
 
@@ -693,17 +931,33 @@ def main():
         boss_rig("BossBlue", [0.20, 0.40, 0.95], [0.10, 0.16, 0.42], "blue"),
     ]
     base = boss_rig("BossBase", [0.55, 0.55, 0.6], DARK_GREY, "base")
-    for rig in [soldier, enemy, letter, base] + bosses:
+    # Armed members for demos and galleries: the weapon sits in the socket, the upper body aims.
+    rifleman = soldier_rig("SoldierRifle", SQUAD, weapon_children=rifle())
+    rifleman["components"][0]["initialStates"] = ["ak47_idle", "idle"]
+    gunner = soldier_rig("SoldierPistol", SQUAD, weapon_children=pistol())
+    gunner["components"][0]["initialStates"] = ["pistol_idle", "idle"]
+    raider = soldier_rig("EnemyRifle", ENEMY, enemy=True, weapon_children=rifle())
+    raider["components"][0]["initialStates"] = ["ak47_idle", "idle"]
+    for rig in [soldier, enemy, letter, base, rifleman, gunner, raider] + bosses:
         write("Rigs/%s.json" % rig["name"], rig)
+    # One body per alphabet enemy, by the body names the game uses.
+    for glyph in LETTERS:
+        write("Rigs/Alphabet/%s.json" % glyph, letter_rig(glyph, glyph, ENEMY["main"]))
+    write("Rigs/Alphabet/CAT.json", cat_rig("CAT"))
+    write("Rigs/Alphabet/TOILET.json", toilet_rig("TOILET"))
+    write("Rigs/Alphabet/SPEAKER.json", speaker_rig("SPEAKER"))
 
     for folder, clips, controller in (
         ("Soldier", soldier_clips(), soldier_controller),
         ("Alphabet", letter_clips(), letter_controller),
         ("Boss", boss_clips(), boss_controller),
+        ("Cat", cat_clips(), variant_controller("Cat", " CAT")),
+        ("Toilet", toilet_clips(), variant_controller("Toilet", " TOILET")),
     ):
         for n, c in clips.items():
             write("Anim/%s/%s.json" % (folder, n), c)
         write("Anim/%s/Controller.json" % folder, controller(clips))
+    write("Anim/Soldier/Walker.json", walker_controller(None))
 
     write("Scenes/RigGallery.json", gallery(soldier, enemy, letter, bosses))
 

@@ -2,6 +2,7 @@
 // to RegisterAnimComponents as well.
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_system.h"
+#include "engine/anim/locomotion_animator.h"
 #include "engine/anim/register.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterAnimComponents() {
     if (ComponentRegistry::Find("Animator")) return;
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<LocomotionAnimator>("LocomotionAnimator");
 }
 
 void InstallAnim(Engine& engine) {

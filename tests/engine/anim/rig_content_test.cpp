@@ -2,6 +2,7 @@
 // loads cleanly, and every animated part exists in the rig.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -32,6 +33,11 @@ std::vector<std::string> LetterNames() {
         for (const char* n : {"Idle", "Jump", "Attack_Slam", "Dead"}) names.push_back(std::string(n) + variant);
     return names;
 }
+std::vector<std::string> VariantNames(const char* variant) {
+    std::vector<std::string> names;
+    for (const char* n : {"Idle", "Jump", "Attack_Slam", "Dead"}) names.push_back(std::string(n) + variant);
+    return names;
+}
 const std::vector<std::string> kBossNames = {"Idle", "Move", "Walk", "Attack", "Spawn", "Spin",
                                              "Jump", "Landing", "SkillStart", "Charge", "Impact", "Die"};
 
@@ -57,7 +63,7 @@ std::vector<std::string> SquadAiming() {
 void PrintTo(const RigCase& c, std::ostream* os) { *os << c.rig; }
 
 std::vector<RigCase> Cases() {
-    return {
+    std::vector<RigCase> cases = {
         {"Rigs/Soldier", {SquadUpperNames(), kSquadLower}, SquadDeaths(), SquadAiming()},
         {"Rigs/EnemySoldier", {SquadUpperNames(), kSquadLower}, SquadDeaths(), SquadAiming()},
         {"Rigs/LetterBase", {LetterNames()}, {"Dead", "Dead CAT"}, {}},
@@ -65,7 +71,20 @@ std::vector<RigCase> Cases() {
         {"Rigs/BossOrange", {kBossNames}, {"Die"}, {}},
         {"Rigs/BossGreen", {kBossNames}, {"Die"}, {}},
         {"Rigs/BossBlue", {kBossNames}, {"Die"}, {}},
+        {"Rigs/SoldierRifle", {SquadUpperNames(), kSquadLower}, {"ak47_die"}, {"ak47_idle", "ak47_shoot"}},
+        {"Rigs/Alphabet/CAT", {VariantNames(" CAT")}, {"Dead CAT"}, {}},
+        {"Rigs/Alphabet/TOILET", {VariantNames(" TOILET")}, {"Dead TOILET"}, {}},
+        {"Rigs/Alphabet/SPEAKER", {SquadUpperNames(), kSquadLower}, SquadDeaths(), SquadAiming()},
     };
+    // Every letter body (there is no J) plays the plain names.
+    static const std::vector<std::string> letterPaths = [] {
+        std::vector<std::string> paths;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            if (c != 'J') paths.push_back(std::string("Rigs/Alphabet/") + c);
+        return paths;
+    }();
+    for (const std::string& path : letterPaths) cases.push_back({path.c_str(), {VariantNames("")}, {"Dead"}, {}});
+    return cases;
 }
 
 void CollectNames(const engine::Json& node, std::multiset<std::string>& out) {
@@ -228,7 +247,114 @@ TEST_P(RigContent, AimingStatesPointTheWeaponAhead) {
 INSTANTIATE_TEST_SUITE_P(Shipped, RigContent, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<RigCase>& info) {
                              std::string n = info.param.rig;
-                             return n.substr(n.find('/') + 1);
+                             n = n.substr(n.find('/') + 1);
+                             std::replace(n.begin(), n.end(), '/', '_');
+                             return n;
                          });
+
+}  // namespace
+
+namespace {
+
+// Units that only walk and stand set one flag; the controller fades both halves by itself.
+TEST(WalkerController, IsRunningMovesBothLayersBetweenIdleAndRun) {
+    engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
+    engine::Resources::ClearCache();
+    engine::Engine engine;
+    engine::InstallAnim(engine);
+    auto rig = engine::Resources::LoadJson("Rigs/Soldier");
+    ASSERT_TRUE(rig);
+    engine::GameObject* unit = engine::BuildFromDocument(std::make_shared<const engine::Json>(WithoutDrawing(*rig)));
+    ASSERT_TRUE(unit);
+    auto* animator = unit->GetComponent<engine::Animator>();
+    animator->SetController("Anim/Soldier/Walker");
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
+    };
+    frames(5);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "idle");
+    animator->SetBool("isRunning", true);
+    frames(2);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "run");
+    EXPECT_EQ(animator->GetCurrentStateName(1), "run");
+    EXPECT_TRUE(animator->IsInTransition(1)) << "a fade, not a pop";
+    frames(30);
+    const glm::quat stride = unit->transform().FindDeep("LegL")->localRotation();
+    frames(7);  // a quarter of the 0.5 s run cycle later the leg has swung
+    EXPECT_LT(glm::dot(stride, unit->transform().FindDeep("LegL")->localRotation()), 0.999f);
+    animator->SetBool("isRunning", false);
+    frames(30);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "idle");
+    EXPECT_EQ(animator->GetCurrentStateName(1), "idle");
+    engine.Shutdown();
+    engine::Resources::ClearCache();
+}
+
+}  // namespace
+
+namespace {
+
+// The two halves of the soldier after the game's cross-fades: each layer shows its own state's
+// clip on its own parts, untouched by the other layer's.
+struct LayerPair {
+    const char* upper;
+    const char* lower;
+};
+const LayerPair kPairs[] = {
+    {"ak47_shoot", "run"}, {"pistol_idle", "idle"}, {"zombie_shoot", "zombie_run"},
+    {"sniper_idle", "run"}, {"win_dance", "win_dance"}, {"die", "die"},
+};
+
+glm::quat ExpectedRotation(const std::string& clipPath, const std::string& part, float time) {
+    auto clip = engine::LoadAnimClip(clipPath);
+    EXPECT_TRUE(clip) << clipPath;
+    engine::PartPose pose;
+    if (!clip) return pose.rotation;
+    const float t = clip->loop ? std::fmod(time, clip->length) : std::min(time, clip->length);
+    for (const engine::AnimTrack& track : clip->tracks)
+        if (track.part == part) engine::SampleTrack(track, t, pose);
+    return pose.rotation;
+}
+
+TEST(SoldierLayers, EachHalfShowsItsOwnStateAfterTheCrossFades) {
+    engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
+    engine::Resources::ClearCache();
+    engine::Engine engine;
+    engine::InstallAnim(engine);
+    auto rig = engine::Resources::LoadJson("Rigs/Soldier");
+    ASSERT_TRUE(rig);
+    for (const LayerPair& pair : kPairs) {
+        SCOPED_TRACE(std::string(pair.upper) + " over " + pair.lower);
+        engine::GameObject* unit = engine::BuildFromDocument(std::make_shared<const engine::Json>(WithoutDrawing(*rig)));
+        ASSERT_TRUE(unit);
+        auto* animator = unit->GetComponent<engine::Animator>();
+        for (int i = 0; i < 20; ++i) engine.Frame(1.0f / 60);  // in its idle first, so the fades blend something
+        animator->CrossFadeInFixedTime(pair.upper, 0.2f, 0);
+        animator->CrossFadeInFixedTime(pair.lower, 0.2f, 1);
+        for (int i = 0; i < 6; ++i) engine.Frame(1.0f / 60);
+        EXPECT_TRUE(animator->IsInTransition(0));
+        EXPECT_TRUE(animator->IsInTransition(1));
+        for (int i = 6; i < 30; ++i) engine.Frame(1.0f / 60);
+        EXPECT_EQ(animator->GetCurrentStateName(0), pair.upper);
+        EXPECT_EQ(animator->GetCurrentStateName(1), pair.lower);
+        EXPECT_FALSE(animator->IsInTransition(0));
+        EXPECT_FALSE(animator->IsInTransition(1));
+        const float t = 30.0f / 60.0f;
+        struct Part {
+            const char* name;
+            const char* state;
+        };
+        const Part parts[] = {{"ArmR", pair.upper}, {"ArmL", pair.upper}, {"Head", pair.upper},
+                              {"LegL", pair.lower}, {"LegR", pair.lower}};
+        for (const Part& p : parts) {
+            const glm::quat want = ExpectedRotation(std::string("Anim/Soldier/") + p.state, p.name, t);
+            const glm::quat got = unit->transform().FindDeep(p.name)->localRotation();
+            EXPECT_GT(std::abs(glm::dot(want, got)), 0.9999f) << p.name << " should show " << p.state;
+        }
+        engine::DestroyImmediate(unit);
+    }
+    engine.Shutdown();
+    engine::Resources::ClearCache();
+}
 
 }  // namespace

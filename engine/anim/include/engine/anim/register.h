@@ -4,7 +4,7 @@ namespace engine {
 
 class Engine;
 
-// Registers the component types documents may name ("Animator").
+// Registers the component types documents may name ("Animator", "LocomotionAnimator").
 void RegisterAnimComponents();
 // Registers the components (once) and adds the AnimatorSystem to `engine` unless it has one.
 void InstallAnim(Engine& engine);
