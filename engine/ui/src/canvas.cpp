@@ -41,14 +41,43 @@ glm::vec2 Canvas::size() const {
     return State().screen / scaleFactor();
 }
 
+namespace {
+// The point of the world camera's view at `depth` in front of it under a screen pixel counted from
+// the bottom-left.
+glm::vec3 CameraPlanePoint(glm::vec2 pixel, float depth) {
+    const auto& s = State();
+    const glm::vec2 ndc = pixel / s.screen * 2.0f - 1.0f;
+    glm::vec4 v = glm::inverse(s.worldProjection) * glm::vec4(ndc, -1.0f, 1.0f);
+    if (v.w == 0) return glm::vec3(0.0f);
+    v /= v.w;
+    const float z = -v.z;
+    const glm::vec3 onPlane = z > 1e-9f ? glm::vec3(v) * (depth / z) : glm::vec3(v);
+    return glm::vec3(glm::inverse(s.worldView) * glm::vec4(onPlane, 1.0f));
+}
+}  // namespace
+
 glm::mat4 Canvas::canvasToWorldMatrix() const {
-    const RectTransform* r = gameObject()->GetComponent<RectTransform>();
-    const glm::vec2 pivot = r ? r->pivot : glm::vec2(0.5f);
-    if (renderMode != CanvasRenderMode::World) return glm::mat4(1.0f);
-    return gameObject()->transform().localToWorldMatrix() * glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * size(), 0.0f));
+    if (renderMode == CanvasRenderMode::World) {
+        const RectTransform* r = gameObject()->GetComponent<RectTransform>();
+        const glm::vec2 pivot = r ? r->pivot : glm::vec2(0.5f);
+        return gameObject()->transform().localToWorldMatrix() * glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * size(), 0.0f));
+    }
+    // Overlay canvases sit in screen pixels (x right, y up from the bottom-left, z = 0).
+    const float k = scaleFactor();
+    const glm::mat4 toPixels = glm::scale(glm::mat4(1.0f), glm::vec3(k, k, 1.0f));
+    if (renderMode == CanvasRenderMode::Overlay || !State().worldCameraSet) return toPixels;
+    // Camera canvases lie on the plane planeDistance in front of the world camera; the mapping is
+    // affine, so three points fix it.
+    const float d = std::max(planeDistance, 1e-3f);
+    const glm::vec3 o = CameraPlanePoint({0, 0}, d);
+    const glm::vec3 ex = CameraPlanePoint({1, 0}, d) - o, ey = CameraPlanePoint({0, 1}, d) - o;
+    const glm::vec3 ez = glm::normalize(glm::cross(ex, ey)) * glm::length(ex);
+    glm::mat4 pixelsToWorld(glm::vec4(ex, 0), glm::vec4(ey, 0), glm::vec4(ez, 0), glm::vec4(o, 1));
+    return pixelsToWorld * toPixels;
 }
 
 glm::vec3 Canvas::CanvasToWorld(glm::vec2 p) const { return glm::vec3(canvasToWorldMatrix() * glm::vec4(p, 0.0f, 1.0f)); }
+glm::vec2 Canvas::WorldToCanvas(glm::vec3 w) const { return glm::vec2(glm::inverse(canvasToWorldMatrix()) * glm::vec4(w, 1.0f)); }
 
 bool Canvas::ScreenToCanvas(glm::vec2 screen, glm::vec2& out) const {
     const glm::vec2 s = State().screen;

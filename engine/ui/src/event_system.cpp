@@ -1,10 +1,12 @@
 #include "event_system.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/geometric.hpp>
 
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui.h"
+#include "ui_state.h"
 
 namespace engine::ui_detail {
 namespace {
@@ -27,16 +29,27 @@ GameObject* FindHandler(GameObject* from) {
 template <class H, class Fn>
 void Send(GameObject* g, Fn fn) {
     if (!g || !g->alive()) return;
-    // Handlers may add or remove components: collect first.
-    std::vector<H*> targets;
+    // Handlers may add or remove components: collect first (in place for the usual few).
+    constexpr size_t kInline = 8;
+    std::array<H*, kInline> inlineTargets{};
+    std::vector<H*> moreTargets;
+    size_t count = 0;
     for (const auto& c : g->components())
         if (c->alive() && c->isActiveAndEnabled())
-            if (auto* h = dynamic_cast<H*>(c.get())) targets.push_back(h);
-    for (H* h : targets) fn(*h);
+            if (auto* h = dynamic_cast<H*>(c.get())) {
+                if (count < kInline)
+                    inlineTargets[count] = h;
+                else
+                    moreTargets.push_back(h);
+                ++count;
+            }
+    for (size_t i = 0; i < std::min(count, kInline); ++i) fn(*inlineTargets[i]);
+    for (H* h : moreTargets) fn(*h);
 }
 
 GameObject* TopHit(glm::vec2 screen) {
-    const auto hits = Ui::RaycastAll(screen);
+    static std::vector<UiHit> hits;  // kept: a held finger moves every frame
+    RaycastInto(screen, hits);
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 }  // namespace
@@ -50,16 +63,18 @@ EventSystem::Track& EventSystem::TrackFor(int id) {
 }
 
 void EventSystem::UpdateHover(Track& t, GameObject* top, const UiPointerEvent& e) {
-    std::vector<Handle<GameObject>> now;
+    // The new chain goes into the kept scratch list, then the two swap: no allocation once warm.
+    std::vector<Handle<GameObject>>& now = hoverScratch_;
+    now.clear();
     for (Transform* x = top ? &top->transform() : nullptr; x; x = x->parent()) now.emplace_back(x->gameObject());
-    const std::vector<Handle<GameObject>> before = t.hovered;
-    t.hovered = now;
-    for (const auto& h : before)
+    if (now == t.hovered) return;
+    for (const auto& h : t.hovered)
         if (h && std::find(now.begin(), now.end(), h) == now.end())
             Send<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(e); });
     for (auto it = now.rbegin(); it != now.rend(); ++it)
-        if (*it && std::find(before.begin(), before.end(), *it) == before.end())
+        if (*it && std::find(t.hovered.begin(), t.hovered.end(), *it) == t.hovered.end())
             Send<PointerEnterHandler>(it->Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(e); });
+    t.hovered.swap(now);
 }
 
 void EventSystem::Process(const PointerEvent& in) {

@@ -28,6 +28,7 @@ private:
     Track& TrackFor(int id);
     void UpdateHover(Track& t, GameObject* top, const UiPointerEvent& e);
     std::vector<Track> tracks_;
+    std::vector<Handle<GameObject>> hoverScratch_;
 };
 
 }  // namespace engine::ui_detail

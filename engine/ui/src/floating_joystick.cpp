@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/input/action_map.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 
@@ -31,7 +32,7 @@ void FloatingJoystick::OnPointerDown(const UiPointerEvent& e) {
     pointer_ = e.pointerId;
     Show(true);
     // Move the base so its centre sits under the pointer.
-    if (RectTransform* parent = bg->parentRect()) {
+    if (RectTransform* parent = bg->parentRect(); parent && floatingBase) {
         const glm::vec2 want = Ui::ScreenToLocal(*parent, e.position);
         const glm::vec2 now = Ui::ConvertPoint(*bg, *parent, bg->rect().center());
         bg->anchoredPosition += want - now;
@@ -61,7 +62,14 @@ void FloatingJoystick::Follow(glm::vec2 screen) {
 }
 
 void FloatingJoystick::Update() {
-    if (pointer_ < 0) return;
+    if (pointer_ < 0) {
+        if (keyAction.empty()) return;
+        const glm::vec2 keys = InputActions::ReadAxis2D(keyAction);
+        input_ = glm::length(keys) < deadZone ? glm::vec2(0.0f) : keys;
+        if (RectTransform* h = handle.Get(); h && background)
+            h->anchoredPosition = input_ * 0.5f * std::min(background->rect().width(), background->rect().height()) * handleRange;
+        return;
+    }
     // Read the pointer every frame: small moves under the drag threshold still steer.
     for (const PointerState& p : Input::Pointers())
         if (p.pointerId == pointer_) {

@@ -1,5 +1,6 @@
 #include "font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -33,12 +34,9 @@ std::map<std::string, std::unique_ptr<Font>, std::less<>>& Cache() {
     static std::map<std::string, std::unique_ptr<Font>, std::less<>> c;
     return c;
 }
-// Glyphs are rasterised at a few sizes and scaled, so the atlas does not fill with every size.
-float Bucket(float pixelSize) {
-    for (float b : {12.0f, 16.0f, 20.0f, 24.0f, 32.0f, 40.0f, 48.0f, 64.0f, 80.0f, 96.0f, 128.0f})
-        if (pixelSize <= b) return b;
-    return 160.0f;
-}
+// Glyphs are rasterised at the whole pixel size they are drawn at: a glyph scaled from another
+// size is soft, and text must stay sharp on every phone size.
+float PixelBucket(float pixelSize) { return std::clamp(std::round(pixelSize), 4.0f, 400.0f); }
 }  // namespace
 
 bool FontAtlas::Allocate(int w, int h, int& x, int& y) {
@@ -61,6 +59,7 @@ void FontAtlas::Clear() {
     penX_ = penY_ = 1;
     rowHeight_ = 0;
     ++version;
+    ++generation;
 }
 
 Font::~Font() = default;
@@ -89,6 +88,13 @@ Font* Font::Get(std::string_view path) {
 }
 
 void Font::ClearCache() { Cache().clear(); }
+
+uint64_t Font::AtlasGenerations() {
+    uint64_t sum = 0;
+    for (const auto& [_, font] : Cache())
+        if (font) sum += font->atlas_.generation;
+    return sum;
+}
 
 namespace {
 float EmScale(const stbtt_fontinfo& info, float size) { return stbtt_ScaleForMappingEmToPixels(&info, size); }
@@ -122,7 +128,7 @@ float Font::Kern(int left, int right, float size) const {
 }
 
 const BakedGlyph& Font::Bake(int glyph, float pixelSize) {
-    const float bucket = Bucket(pixelSize);
+    const float bucket = PixelBucket(pixelSize);
     const uint64_t key = (static_cast<uint64_t>(glyph) << 16) | static_cast<uint64_t>(bucket);
     if (auto it = baked_.find(key); it != baked_.end()) return it->second;
     BakedGlyph b;
@@ -134,7 +140,8 @@ const BakedGlyph& Font::Bake(int glyph, float pixelSize) {
     if (w > 0 && h > 0) {
         int ax = 0, ay = 0;
         if (!atlas_.Allocate(w + 2, h + 2, ax, ay)) {
-            // Full: start over; glyphs are baked again as they are drawn.
+            // Full: start over; glyphs are baked again as they are drawn (the drawing pass sees
+            // the new generation and rebuilds what it already placed this frame).
             atlas_.Clear();
             baked_.clear();
             atlas_.Allocate(w + 2, h + 2, ax, ay);

@@ -22,7 +22,8 @@ class FontAtlas {
 public:
     static constexpr int kSize = 2048;
     std::vector<uint8_t> pixels = std::vector<uint8_t>(kSize * kSize, 0);
-    uint64_t version = 1;
+    uint64_t version = 1;     // changes with every new glyph
+    uint64_t generation = 1;  // changes when the atlas starts over (earlier glyph boxes are void)
     // Room for a w x h bitmap; false when full.
     bool Allocate(int w, int h, int& x, int& y);
     void Clear();
@@ -36,6 +37,8 @@ public:
     // Cached by resource path (".ttf"); null with a log line when missing.
     static Font* Get(std::string_view path);
     static void ClearCache();
+    // The sum of every loaded font's atlas generation.
+    static uint64_t AtlasGenerations();
     ~Font();
 
     // Metrics at an em size of `size` units.
@@ -46,7 +49,7 @@ public:
     float Advance(int glyph, float size) const;
     float Kern(int left, int right, float size) const;
 
-    // Rasterised for a pixel size bucket at or above `pixelSize`.
+    // Rasterised at `pixelSize` rounded to whole pixels; bakedSize says which.
     const BakedGlyph& Bake(int glyph, float pixelSize);
     FontAtlas& atlas() { return atlas_; }
     const std::string& path() const { return path_; }

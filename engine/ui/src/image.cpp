@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -76,23 +77,26 @@ void RadialFill(Emit& e, const UiRect& r, int origin, float amount, bool clockwi
     const float start = starts[std::clamp(origin, 0, 3)];
     const float sweep = amount * 2 * kPi * (clockwise ? -1.0f : 1.0f);
     // Corner angles inside the sweep keep the polygon on the rectangle's edge.
-    std::vector<float> stops{0.0f};
+    // At most: the start, four corners and the end (fixed storage: images draw every frame).
+    std::array<float, 6> stops{};
+    size_t count = 1;
     const glm::vec2 half = r.size() * 0.5f;
     const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x), std::atan2(-half.y, -half.x),
                                    std::atan2(-half.y, half.x)};
     for (float a : cornerAngles) {
         float rel = (a - start) * (clockwise ? -1.0f : 1.0f);
         rel = std::fmod(rel + 4 * kPi, 2 * kPi);
-        if (rel > 0 && rel < std::abs(sweep)) stops.push_back(rel);
+        if (rel > 0 && rel < std::abs(sweep)) stops[count++] = rel;
     }
-    stops.push_back(std::abs(sweep));
-    std::sort(stops.begin(), stops.end());
+    stops[count++] = std::abs(sweep);
+    for (size_t i = 1; i < count; ++i)  // a few values: insertion sort
+        for (size_t j = i; j > 0 && stops[j - 1] > stops[j]; --j) std::swap(stops[j - 1], stops[j]);
     const glm::vec2 c = r.center();
     auto uvOf = [&](glm::vec2 p) {
         const glm::vec2 f = (p - r.min) / r.size();
         return glm::vec2(f.x, 1 - f.y);
     };
-    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+    for (size_t i = 0; i + 1 < count; ++i) {
         const float a0 = start + stops[i] * (clockwise ? -1.0f : 1.0f);
         const float a1 = start + stops[i + 1] * (clockwise ? -1.0f : 1.0f);
         const glm::vec2 q0 = EdgePoint(r, a0), q1 = EdgePoint(r, a1);

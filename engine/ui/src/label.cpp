@@ -7,6 +7,7 @@
 #include "mesh_builder.h"
 #include "text_layout.h"
 #include "affine.h"
+#include <glm/common.hpp>
 
 namespace engine {
 using namespace ui_detail;
@@ -28,16 +29,20 @@ void Label::SetText(std::string text) {
 void Label::OnEnable() { MarkLayout(*this); }
 void Label::OnDisable() { MarkLayout(*this); }
 
-const TextLayout& Label::LayoutFor(float width, bool wrapping) {
-    TextStyle style{font, fontSize, richText, wrapping, lineSpacing, width};
-    const bool same = cache_ && cache_->text == text_ && cache_->style.font == style.font && cache_->style.size == style.size &&
-                      cache_->style.richText == style.richText && cache_->style.wrap == style.wrap &&
-                      cache_->style.lineSpacing == style.lineSpacing && (!wrapping || cache_->style.width == width);
-    if (!same) cache_ = std::make_unique<TextLayout>(LayoutText(text_, style));
-    return *cache_;
+const TextLayout& Label::LayoutFor(float width, bool wrapping, std::unique_ptr<TextLayout>& cache) {
+    // Compared field by field: a TextStyle made just to compare would copy the font path (an
+    // allocation per label per frame).
+    const bool same = cache && cache->text == text_ && cache->style.font == font && cache->style.size == fontSize &&
+                      cache->style.richText == richText && cache->style.wrap == wrapping &&
+                      cache->style.lineSpacing == lineSpacing && (!wrapping || cache->style.width == width);
+    if (!same) cache = std::make_unique<TextLayout>(LayoutText(text_, TextStyle{font, fontSize, richText, wrapping, lineSpacing, width}));
+    return *cache;
 }
+const TextLayout& Label::LayoutFor(float width, bool wrapping) { return LayoutFor(width, wrapping, cache_); }
 
-float Label::preferredWidth() { return LayoutFor(0, false).width; }
+// Measuring on one line has a cache of its own, so a layout pass does not throw away the
+// wrapped layout that drawing uses every frame.
+float Label::preferredWidth() { return LayoutFor(0, false, measureCache_).width; }
 
 float Label::PreferredHeightFor(float width) { return LayoutFor(width, wrap).height; }
 
@@ -62,18 +67,28 @@ void Label::BuildMesh(MeshBuilder& out, const ResolvedRect& where, float alpha) 
     base.a *= alpha;
     if (base.a <= 0) return;
 
+    // Glyph bitmaps are baked at the pixel size they cover on screen and drawn texel for pixel;
+    // on a rectangle that is neither turned nor scaled each pen position also lands on a whole
+    // pixel, which keeps small text sharp.
+    const float pixelScale = out.pixelScale > 0 ? out.pixelScale : 1.0f;
+    const float k = 1.0f / pixelScale;
+    const glm::mat3& m = where.toCanvas;
+    const bool upright = m[0][0] == 1.0f && m[0][1] == 0.0f && m[1][0] == 0.0f && m[1][1] == 1.0f;
+    const glm::vec2 origin{m[2][0], m[2][1]};
+    auto snap = [&](glm::vec2 pen) {
+        if (!upright) return pen;
+        return glm::round((origin + pen) * pixelScale) / pixelScale - origin;
+    };
     auto pass = [&](glm::vec2 offset, const UiColor* over) {
         for (const PlacedGlyph& g : layout.glyphs) {
             if (g.whitespace || !g.font) continue;
-            const BakedGlyph& b = g.font->Bake(g.glyph, g.size * out.pixelScale);
+            const BakedGlyph& b = g.font->Bake(g.glyph, g.size * pixelScale);
             if (b.empty) continue;
             out.SetTexture(TextureRef{nullptr, &g.font->atlas()});
-            const float k = g.size / b.bakedSize;
             const float left = r.min.x + (r.width() - layout.lines[static_cast<size_t>(g.line)].width) * ax + g.x + offset.x;
-            const float baseline = top - g.baseline + offset.y;
-            const glm::vec2 p0{left + b.x0 * k, baseline - b.y1 * k}, p1{left + b.x1 * k, baseline - b.y0 * k};
-            const glm::vec2 p[4] = {Apply(where.toCanvas, p0), Apply(where.toCanvas, {p1.x, p0.y}), Apply(where.toCanvas, p1),
-                                    Apply(where.toCanvas, {p0.x, p1.y})};
+            const glm::vec2 pen = snap({left, top - g.baseline + offset.y});
+            const glm::vec2 p0{pen.x + b.x0 * k, pen.y - b.y1 * k}, p1{pen.x + b.x1 * k, pen.y - b.y0 * k};
+            const glm::vec2 p[4] = {Apply(m, p0), Apply(m, {p1.x, p0.y}), Apply(m, p1), Apply(m, {p0.x, p1.y})};
             const glm::vec2 uv[4] = {{b.u0, b.v1}, {b.u1, b.v1}, {b.u1, b.v0}, {b.u0, b.v0}};
             UiColor c;
             if (over) {

@@ -108,7 +108,8 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis, bool vertical) {
     if (across) {
         for (RectTransform* c : children_) {
             const LayoutSizes s = ChildSizes(*c, axis);
-            const float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
+            // Not std::clamp: a child whose minimum exceeds the room would make its bounds cross.
+            const float required = std::max(s.min, std::min(inner, s.flexible > 0 ? size : s.preferred));
             const float start = StartOffset(axis, required);
             if (control) {
                 SetChildAlongAxis(*c, axis, start, &required);

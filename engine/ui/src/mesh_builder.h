@@ -30,6 +30,10 @@ struct DrawCommand {
     bool hasClip = false;
     UiRect clip;  // canvas space
     uint32_t firstIndex = 0, indexCount = 0;
+    UiRect bounds;  // of its triangles, canvas space
+    bool SameState(const DrawCommand& o) const {
+        return texture == o.texture && hasClip == o.hasClip && (!hasClip || (clip.min == o.clip.min && clip.max == o.clip.max));
+    }
 };
 
 uint32_t PackColor(UiColor c);
@@ -44,6 +48,10 @@ public:
     void SetClip(bool hasClip, UiRect clip);
     void Quad(const glm::vec2 p[4], const glm::vec2 uv[4], UiColor color, float grey);
     void Triangle(const glm::vec2 p[3], const glm::vec2 uv[3], UiColor color, float grey);
+    // Reorders the commands into as few as drawing in order would look like: a command may move
+    // back past earlier ones it does not overlap, next to others of its texture and clip. Buttons
+    // of one sprite with captions of one font become two draws instead of two per button.
+    void Batch();
     // Keeps the sprite alive while its command is pending.
     void Hold(std::shared_ptr<const Sprite> s) { held_.push_back(std::move(s)); }
 
@@ -53,10 +61,15 @@ public:
 
 private:
     DrawCommand& Current();
+    void Grow(DrawCommand& cmd, const glm::vec2* p, int n);
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<DrawCommand> commands_;
     std::vector<std::shared_ptr<const Sprite>> held_;
+    // Scratch of Batch, kept so batching allocates nothing once warm.
+    std::vector<int> layer_;
+    std::vector<uint32_t> order_, batchedIndices_;
+    std::vector<DrawCommand> batched_;
     TextureRef texture_;
     bool hasClip_ = false;
     UiRect clip_;

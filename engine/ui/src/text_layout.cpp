@@ -25,6 +25,25 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
     return cp;
 }
 
+// The colour names rich text accepts besides "#rrggbb".
+bool NamedColor(std::string_view name, UiColor& out) {
+    struct Named {
+        const char* name;
+        uint32_t rgba;
+    };
+    static constexpr Named kNames[] = {
+        {"white", 0xFFFFFFFF}, {"black", 0x000000FF}, {"red", 0xFF0000FF},    {"green", 0x00FF00FF},
+        {"blue", 0x0000FFFF},  {"yellow", 0xFFEB04FF}, {"orange", 0xFFA500FF}, {"cyan", 0x00FFFFFF},
+        {"magenta", 0xFF00FFFF}, {"grey", 0x808080FF}, {"gray", 0x808080FF},  {"purple", 0x800080FF},
+    };
+    for (const Named& n : kNames)
+        if (name == n.name) {
+            out = UiColor::Hex(n.rgba);
+            return true;
+        }
+    return false;
+}
+
 // Reads a tag at s[i] ('<'); returns false (and leaves i) when it is not one we know.
 struct TagState {
     std::vector<float> sizes;
@@ -43,7 +62,7 @@ bool ReadTag(std::string_view s, size_t& i, TagState& st) {
         UiColor c;
         std::string_view v = tag.substr(6);
         if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
-        if (!UiColor::Parse(v, c)) return false;
+        if (!UiColor::Parse(v, c) && !NamedColor(v, c)) return false;
         st.colors.push_back(c);
     } else if (tag == "/color") {
         if (!st.colors.empty()) st.colors.pop_back();

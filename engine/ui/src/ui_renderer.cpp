@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "canvas_mesh.h"
 #include "draw_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/graphic.h"
 #include "font.h"
 #include "mesh_builder.h"
-#include "tree_walk.h"
 #include "ui_state.h"
 
 namespace engine::ui_detail {
@@ -132,7 +132,8 @@ public:
         glUniform1i(uTexture_, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
-        for (Canvas* canvas : SortedRootCanvases()) DrawCanvas(*canvas, screen);
+        SortedRootCanvases(canvases_);
+        for (Canvas* canvas : canvases_) DrawCanvas(*canvas, screen);
         glBindVertexArray(0);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
@@ -186,27 +187,9 @@ private:
     }
 
     void DrawCanvas(Canvas& canvas, glm::vec2 screen) {
-        mesh_.Clear();
         const bool world = canvas.renderMode == CanvasRenderMode::World;
         const float scale = canvas.scaleFactor();
-        mesh_.pixelScale = world ? 2.0f : scale;
-        WalkCanvas(canvas, [&](GameObject& g, const ResolvedRect& r, const WalkState& st) {
-            if (st.alpha <= 0) return false;
-            if (!st.masks.empty()) {
-                UiRect clip = st.masks.front().canvasBounds;
-                for (const auto& m : st.masks) {
-                    clip.min = glm::max(clip.min, m.canvasBounds.min);
-                    clip.max = glm::min(clip.max, m.canvasBounds.max);
-                }
-                mesh_.SetClip(true, clip);
-            } else {
-                mesh_.SetClip(false, {});
-            }
-            for (const auto& c : g.components())
-                if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->alive() && graphic->enabled())
-                    graphic->BuildMesh(mesh_, r, st.alpha);
-            return true;
-        });
+        BuildCanvasMesh(canvas, mesh_, world ? 2.0f : scale);
         if (mesh_.indices().empty()) return;
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.vertices().size() * sizeof(UiVertex)), mesh_.vertices().data(), GL_STREAM_DRAW);
@@ -245,6 +228,7 @@ private:
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     GLint uProjection_ = -1, uTexture_ = -1, uAlpha_ = -1;
     MeshBuilder mesh_;
+    std::vector<Canvas*> canvases_;
     std::map<const Sprite*, Tex> sprites_;
     std::map<const FontAtlas*, Tex> atlases_;
 };

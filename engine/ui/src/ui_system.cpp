@@ -3,6 +3,7 @@
 
 #include "affine.h"
 #include "draw_system.h"
+#include "engine/core/device.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -23,18 +24,24 @@ UiState& State() {
     return s;
 }
 
-std::vector<Canvas*> SortedRootCanvases() {
-    std::vector<Canvas*> out;
+void SortedRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     for (const auto& h : State().canvases)
         if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return out;
+    // Insertion sort: stable, a handful of canvases, and no buffer to allocate every frame.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortOrder < out[j - 1]->sortOrder; --j) std::swap(out[j], out[j - 1]);
 }
 
 namespace {
 class UiSystem final : public System {
 public:
     void BeginFrame() override {
+        // The window may have been resized, and the world camera moved, since the last frame.
+        UiState& s = State();
+        s.screen = {static_cast<float>(std::max(1, Device::ScreenWidth())), static_cast<float>(std::max(1, Device::ScreenHeight()))};
+        glm::mat4 view, projection;
+        if (MainCameraMatrices(view, projection)) Ui::SetWorldCamera(view, projection);
         for (const PointerEvent& e : Input::PointerEventsThisFrame()) events_.Process(e);
         if (const float w = Input::WheelDelta(); w != 0) events_.Wheel(w);
     }
@@ -49,7 +56,12 @@ private:
 class UiDrawHolder final : public System {
 public:
     UiDrawHolder() : draw_(MakeUiDrawSystem()) {}
-    void Render() override { draw_->Render(); }
+    void Render() override {
+        // Follow cameras move in LateUpdate: world canvases take the camera as it draws this frame.
+        glm::mat4 view, projection;
+        if (MainCameraMatrices(view, projection)) Ui::SetWorldCamera(view, projection);
+        draw_->Render();
+    }
 
 private:
     std::unique_ptr<System> draw_;
@@ -64,8 +76,12 @@ void InstallUi(Engine& engine, bool withDrawing, int screenWidth, int screenHeig
     s.canvases.clear();
     s.dirtyLayouts.clear();
     s.groups.clear();
-    s.safeAreaSet = false;
-    s.worldViewProjection = glm::mat4(1.0f);
+    s.worldView = s.worldProjection = s.worldViewProjection = glm::mat4(1.0f);
+    s.worldCameraSet = false;
+    // A safe area the interface was told (a test's notch) ends with its run; one the platform
+    // reported stays.
+    if (s.safeAreaFromUi) Device::SetSafeArea({});
+    s.safeAreaFromUi = false;
     Ui::SetScreenSize(screenWidth, screenHeight);
     RegisterBuiltinUiSprites();
     if (!engine.FindSystem<UiSystem>()) engine.EmplaceSystem<UiSystem>(-900);
@@ -74,63 +90,38 @@ void InstallUi(Engine& engine, bool withDrawing, int screenWidth, int screenHeig
 
 void Ui::SetScreenSize(int width, int height) {
     State().screen = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    Device::SetScreenSize(width, height);
 }
 glm::vec2 Ui::ScreenSize() { return State().screen; }
 
+// Device keeps the safe area counted from the bottom-left, as the camera counts screen points.
 void Ui::SetSafeArea(UiRect r) {
-    State().safeArea = r;
-    State().safeAreaSet = true;
+    const float h = State().screen.y;
+    Device::SetSafeArea(engine::SafeArea{r.min.x, h - r.max.y, r.width(), r.height()});
+    State().safeAreaFromUi = true;
 }
-UiRect Ui::SafeArea() { return State().safeAreaSet ? State().safeArea : UiRect{{0, 0}, State().screen}; }
+UiRect Ui::SafeArea() {
+    const engine::SafeArea a = Device::GetSafeArea();
+    const float h = State().screen.y;
+    return UiRect{{a.x, h - a.y - a.height}, {a.x + a.width, h - a.y}};
+}
 
-void Ui::SetWorldViewProjection(const glm::mat4& vp) { State().worldViewProjection = vp; }
+void Ui::SetWorldViewProjection(const glm::mat4& vp) {
+    UiState& s = State();
+    s.worldView = glm::mat4(1.0f);
+    s.worldProjection = vp;
+    s.worldViewProjection = vp;
+    s.worldCameraSet = false;
+}
+void Ui::SetWorldCamera(const glm::mat4& view, const glm::mat4& projection) {
+    UiState& s = State();
+    s.worldView = view;
+    s.worldProjection = projection;
+    s.worldViewProjection = projection * view;
+    s.worldCameraSet = true;
+}
 const glm::mat4& Ui::WorldViewProjection() { return State().worldViewProjection; }
 
 float Ui::DragThreshold() { return std::max(6.0f, 10.0f * State().screen.x / 1080.0f); }
-
-std::vector<UiHit> Ui::RaycastAll(glm::vec2 screen) {
-    std::vector<UiHit> hits;  // bottom first while collecting
-    for (Canvas* canvas : SortedRootCanvases()) {
-        glm::vec2 p;
-        if (!canvas->ScreenToCanvas(screen, p)) continue;
-        WalkCanvas(*canvas, [&](GameObject& g, const ResolvedRect& r, const WalkState& st) {
-            if (!st.blocksRaycasts) return true;
-            for (const auto& c : g.components()) {
-                auto* graphic = dynamic_cast<Graphic*>(c.get());
-                if (!graphic || !graphic->alive() || !graphic->enabled() || !graphic->raycastTarget) continue;
-                if (!r.rect.Contains(Apply(glm::inverse(r.toCanvas), p)) || !InsideMasks(st.masks, p)) continue;
-                hits.push_back(UiHit{&g, graphic, canvas, p});
-                break;
-            }
-            return true;
-        });
-    }
-    std::reverse(hits.begin(), hits.end());
-    return hits;
-}
-
-glm::vec2 Ui::ScreenToLocal(const RectTransform& rect, glm::vec2 screen, bool* hit) {
-    Canvas* canvas = rect.rootCanvas();
-    glm::vec2 p = screen;
-    const bool ok = canvas ? canvas->ScreenToCanvas(screen, p) : true;
-    if (hit) *hit = ok;
-    return rect.CanvasToLocal(p);
-}
-
-glm::vec2 Ui::LocalToScreen(const RectTransform& rect, glm::vec2 local) {
-    const glm::vec2 p = rect.LocalToCanvas(local);
-    Canvas* canvas = rect.rootCanvas();
-    return canvas ? canvas->CanvasToScreen(p) : p;
-}
-
-glm::vec2 Ui::ConvertPoint(const RectTransform& from, const RectTransform& to, glm::vec2 point) {
-    Canvas* a = from.rootCanvas();
-    Canvas* b = to.rootCanvas();
-    if (a == b) return to.CanvasToLocal(from.LocalToCanvas(point));
-    // Different canvases meet on the screen.
-    return ScreenToLocal(to, LocalToScreen(from, point));
-}
-
-glm::vec2 Ui::ScreenCenterOf(const RectTransform& rect) { return LocalToScreen(rect, rect.rect().center()); }
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #pragma once
-// A canvas is the root of an interface tree. Overlay canvases cover the screen, sized by their
-// CanvasScaler; world canvases are rectangles placed by their Transform (canvas units times the
-// object's scale make world units). Higher sort orders draw on top and take pointers first.
+// A canvas is the root of an interface tree. Overlay and camera canvases cover the screen, sized by
+// their CanvasScaler, and draw over the world by sort order; world canvases are rectangles placed by
+// their Transform (canvas units times the object's scale make world units), drawn and hit through
+// the world camera. Higher sort orders draw on top and take pointers first.
+//
+// World space of a canvas point: for world canvases the point itself; for camera canvases the point
+// on the plane planeDistance in front of the world camera that shows under it; for overlay canvases
+// screen pixels (x right, y up from the bottom-left, z 0).
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
@@ -20,11 +25,13 @@ class Canvas : public Component {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
     int sortOrder = 0;
+    float planeDistance = 100.0f;  // camera canvases: distance in front of the world camera
 
     template <class F>
     void Fields(F& f) {
         f("renderMode", renderMode);
         f("sortOrder", sortOrder);
+        f("planeDistance", planeDistance);
     }
 
     bool isRootCanvas() const;
@@ -37,8 +44,9 @@ public:
     // canvas is not hit by the pointer's ray.
     bool ScreenToCanvas(glm::vec2 screen, glm::vec2& canvasPoint) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
-    // Canvas units to world space (world canvases; others lie on the z = 0 plane unscaled).
+    // Canvas units to world space and back (see above).
     glm::vec3 CanvasToWorld(glm::vec2 canvasPoint) const;
+    glm::vec2 WorldToCanvas(glm::vec3 worldPoint) const;
     glm::mat4 canvasToWorldMatrix() const;
 
     void OnEnable() override;

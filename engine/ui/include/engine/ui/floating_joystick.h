@@ -1,6 +1,10 @@
 #pragma once
 // An on-screen stick: pressed anywhere inside its area, the base appears under the finger and
 // the handle follows it, clamped to the base's radius. Axes are -1..1, right and up positive.
+// With floatingBase off the base stays where it was laid out (a fixed stick). While no finger holds
+// it, the stick reads a two-axis input action ("Move": WASD, arrows, a gamepad's left stick), so
+// desktop players steer with keys or a pad through the same axes.
+#include <string>
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
@@ -18,9 +22,13 @@ public:
     float handleRange = 1.0f;          // how far the handle travels, in base radii
     float deadZone = 0.0f;             // inputs shorter than this read as zero
     bool hideWhenReleased = true;
+    bool floatingBase = true;
+    std::string keyAction = "Move";  // "" for touch only
 
     template <class F>
     void Fields(F& f) {
+        f("floatingBase", floatingBase);
+        f("keyAction", keyAction);
         f("background", background);
         f("handle", handle);
         f("handleRange", handleRange);

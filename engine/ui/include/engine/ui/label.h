@@ -1,6 +1,7 @@
 #pragma once
 // Text in a rectangle, from a TrueType font by resource path ("Fonts/DejaVuSans-Bold").
-// Rich text (when on): <color=#rrggbb[aa]>, <size=N>, <b> with their closing tags.
+// Rich text (when on): <color=#rrggbb[aa]> (or a plain name: red, yellow, ...), <size=N>, <b>, each
+// with its closing tag; anything else stays text.
 #include <memory>
 #include <string>
 
@@ -68,8 +69,9 @@ public:
 
 private:
     const ui_detail::TextLayout& LayoutFor(float width, bool wrapping);
+    const ui_detail::TextLayout& LayoutFor(float width, bool wrapping, std::unique_ptr<ui_detail::TextLayout>& cache);
     std::string text_;
-    std::unique_ptr<ui_detail::TextLayout> cache_;
+    std::unique_ptr<ui_detail::TextLayout> cache_, measureCache_;
 };
 
 }  // namespace engine
