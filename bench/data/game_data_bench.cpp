@@ -1,5 +1,5 @@
 // Saving and loading a well-played record: 200 weapons, the whole battle pass and achievement
-// list, 20 city plots, 10 conquest buildings. Goal: a save under 1 ms.
+// list, 20 city plots, 10 conquest buildings, a squad of 12, every tutorial step. Goal: a save under 1 ms.
 // Each benchmark times every operation on its own and reports the median and p99 (in µs) as counters.
 #include <benchmark/benchmark.h>
 
@@ -38,6 +38,16 @@ GameData FullRecord() {
     for (int i = 0; i < 10; ++i) d.conquerDatas.emplace_back(i, 3 * i, "2026-12-23 05:00:00");
     for (int i = 0; i < 8; ++i) d.listAdsItem.push_back({i, 5, i % 5});
     for (auto& a : d.listAchievement) a.currentProgress = a.data.REQUIRED / 2;
+    // Far into the game: every tutorial step seen, a grown squad, owned skins, used-up rotations.
+    for (int t = 0; t <= static_cast<int>(TutType::MERGE_CLOSE); ++t) d.listTut.push_back(static_cast<TutType>(t));
+    d.listCharacterData.assign(12, CharacterData{3});
+    d.havingBody = "0,1,2,3,4,5,6,7,8,9,10,11";
+    d.havingHead = "0,1,2,3,4,5,6,7";
+    d.tempListAlphabetMap.erase(d.tempListAlphabetMap.begin(), d.tempListAlphabetMap.begin() + 9);
+    d.tempListBossMap.clear();
+    for (auto& r : d.listRaidProgress) r.mapProgress = 2;
+    d.endDateToSeconds = 63912470401.0;
+    d.questStats.nextDateToSeconds = 63912470402.0;
     if (d.listBPSlot.size() < 30 || d.listAchievement.empty()) std::abort();  // tables missing
     return d;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // What the program needs from the game: its component types, its start and its first scene.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
 class Engine;
+class PreferenceStore;
+class LocalClock;
 }
 
 namespace Brasswick {
@@ -15,13 +18,19 @@ struct GameStartOptions {
     bool headless = false;
     bool autoplay = false;
     int levels = 0;  // with autoplay: quit after this many finished levels (0: never)
+    // Tests inject these; by default the preferences are <dataDir>/prefs.db and the clock is the
+    // system's.
+    std::shared_ptr<engine::PreferenceStore> preferences;
+    std::shared_ptr<engine::LocalClock> clock;
 };
 
 // Registers every game component type, so documents can name them.
 void RegisterGameComponents();
-// Called once the engine exists and before the first scene loads.
+// Called once the engine exists and before the first scene loads: installs the preferences, the
+// clock and the seed, and loads the player record.
 void StartGame(engine::Engine& engine, const GameStartOptions& options);
-// Called after the last frame, before the engine goes away.
+// Called after the last frame, before the engine goes away: stores the record (as leaving the app
+// does) and flushes the preferences.
 void StopGame(engine::Engine& engine);
 // The scene the program opens without --scene.
 const char* StartSceneName();

@@ -1,0 +1,154 @@
+#include "levels/manager_gameplay.h"
+
+#include "core/ez.h"
+#include "core/manager_audio.h"
+#include "core/manager_event.h"
+#include "core/manager_game.h"
+#include "data/data_use_in_game.h"
+#include "data/end_game_data.h"
+#include "data/save_game.h"
+#include "engine/core/prefab.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/nav/nav_mesh_surface.h"
+#include "engine/render/mesh_renderer.h"
+#include "levels/open_raid_data.h"
+
+namespace Brasswick {
+namespace {
+engine::Handle<ManagerGameplay> gInstance;
+
+template <class T>
+const T* PayloadAs(const EventPayload& payload) {
+    if (const T* value = std::any_cast<T>(&payload)) return value;
+    if (const T* const* pointer = std::any_cast<const T*>(&payload)) return *pointer;
+    if (T* const* pointer = std::any_cast<T*>(&payload)) return *pointer;
+    return nullptr;
+}
+
+template <class T>
+void Deactivate(const engine::Handle<T>& h) {
+    if (T* c = h.Get()) c->gameObject()->SetActive(false);
+}
+void Deactivate(const engine::Handle<engine::GameObject>& h) {
+    if (engine::GameObject* g = h.Get()) g->SetActive(false);
+}
+}  // namespace
+
+ManagerGameplay* ManagerGameplay::Instance() { return gInstance.Get(); }
+
+void ManagerGameplay::Awake() {
+    gInstance = this;
+    ManagerEvent::RegEvent(EventCMD::EVENT_CALCULATE_PRIZE, this, &ManagerGameplay::OnCalculatePrize);
+    ManagerEvent::RegEvent(EventCMD::EVENT_CHOOSE_RAID, this, &ManagerGameplay::OnChooseRaidMap);
+}
+
+void ManagerGameplay::Start() { LoadData(); }
+
+void ManagerGameplay::OnDestroy() {
+    if (gInstance.Get() == this) gInstance = nullptr;
+}
+
+engine::GameObject* ManagerGameplay::FindTemplate(const LevelChoice& choice) const {
+    // Map names come from the saved record and the raid menu: never let one reach outside Map/.
+    if (choice.mapName.empty() || !engine::Resources::IsSafePath(choice.mapName)) {
+        Ez::LogError("ManagerGameplay: refused level name '" + choice.mapName + "'");
+        return nullptr;
+    }
+    if (!engine::Resources::Exists(choice.path)) {
+        Ez::LogError("ManagerGameplay: no level object " + choice.path);
+        return nullptr;
+    }
+    return engine::Resources::LoadPrefab(choice.path);
+}
+
+void ManagerGameplay::LoadData() {
+    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
+    GameData& data = *DataUseInGame::gameData;
+    const int n = data.userLevel;
+
+    bool forced = !SaveGame::MapForceStart.empty();
+    LevelChoice choice = ChooseLevel(data, SaveGame::MapForceStart);
+    engine::GameObject* levelTemplate = FindTemplate(choice);
+    if (!levelTemplate && forced) {
+        // Keeping a forced map that cannot load would fail again on every reload: drop it and
+        // play the rotation's level instead.
+        Ez::LogError("ManagerGameplay: forced map '" + SaveGame::MapForceStart + "' dropped; using the rotation");
+        SaveGame::MapForceStart.clear();
+        SaveGame::diff = GameDifficulty::NORMAL;
+        forced = false;
+        choice = ChooseLevel(data, "");
+        levelTemplate = FindTemplate(choice);
+    }
+    loaded_ = {};
+    if (!levelTemplate) return;  // no level: no tint, no squad, no start
+
+    engine::GameObject* level = engine::Instantiate(levelTemplate);
+    MapData* map = level ? level->GetComponent<MapData>() : nullptr;
+    if (!map) {
+        Ez::LogError("ManagerGameplay: " + choice.path + " carries no level kind");
+        if (level) engine::Destroy(level);
+        return;
+    }
+    mapData = map;
+    loaded_ = choice;
+    Ez::Log("ManagerGameplay: level " + std::to_string(n) + " plays " + choice.path);
+    PlaceLevel(*level, n, forced);
+}
+
+void ManagerGameplay::PlaceLevel(engine::GameObject& level, int n, bool forced) {
+    MapData& map = *mapData;
+    auto* surface = level.GetComponentInChildren<engine::NavMeshSurface>(true);
+    groundMesh = surface ? surface->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!groundMesh) Ez::LogError("ManagerGameplay: " + loaded_.path + " has no walkable surface with a renderer");
+
+    ToggleGround(GroundVariant(n));
+    if (engine::MeshRenderer* ground = groundMesh.Get()) ground->SetColor(engine::Color(GroundTint(n)));
+    if (const SoundData* sounds = ManagerAudio::Data()) ManagerAudio::PlayMusic(sounds->musicBg, false, 1);
+
+    const GameDifficulty difficulty = forced ? SaveGame::diff : GameDifficulty::NORMAL;
+    map.Init(mobController.Get(), difficulty, forced);
+
+    Deactivate(map.managerRaid);
+    Deactivate(map.managerAllyMob);
+    Deactivate(map.managerEnemyMob);
+    Deactivate(map.managerPile);
+    Deactivate(map.FightingZone);
+    Deactivate(map.managerBoss);
+    Deactivate(map.Portal);
+
+    if (SquadAnchor* squad = mobController.Get()) {
+        engine::GameObject* spawn = map.TeamSpawnPosition.Get();
+        if (!spawn) Ez::LogError("ManagerGameplay: " + loaded_.path + " has no TeamSpawnPosition; squad at the level's origin");
+        squad->Init(spawn ? spawn->transform() : level.transform(), map.managerBoss.Get() != nullptr);
+    }
+
+    if (forced) {
+        ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_START);
+        SaveGame::MapForceStart.clear();
+        SaveGame::diff = GameDifficulty::NORMAL;
+    }
+}
+
+void ManagerGameplay::ToggleGround(int index) {
+    for (size_t i = 0; i < listGround.size(); ++i)
+        if (engine::GameObject* g = listGround[i].Get()) g->SetActive(static_cast<int>(i) == index);
+}
+
+void ManagerGameplay::OnCalculatePrize(const EventPayload& payload) {
+    const EndGameData* end = PayloadAs<EndGameData>(payload);
+    if (!end || !DataUseInGame::gameData) return;
+    if (AdvanceRotation(*DataUseInGame::gameData, *end)) DataUseInGame::SaveData();
+}
+
+void ManagerGameplay::OnChooseRaidMap(const EventPayload& payload) {
+    const OpenRaidData* raid = PayloadAs<OpenRaidData>(payload);
+    if (!raid) return;
+    SaveGame::MapForceStart = "mapRaid" + std::to_string(raid->mapId);
+    SaveGame::MapForceStartID = raid->mapId;
+    SaveGame::diff = raid->difficulty;
+    ManagerGame::Clear();
+    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+}
+
+}  // namespace Brasswick

@@ -1,0 +1,72 @@
+#pragma once
+// The waves of a raid: timed spawn turns from set points, ally drops and skill offers at kill counts.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/handle_json.h"
+#include "levels/enemy_data.h"
+
+namespace Brasswick {
+
+struct EnemySpawnTurn {
+    float timeToSpawn = 0;  // seconds after the wave starts
+    std::vector<EnemyData> listEnemyData;
+    engine::Handle<engine::GameObject> spawnPosition;
+
+    template <class F>
+    void Fields(F& f) {
+        f("timeToSpawn", timeToSpawn);
+        f("listEnemyData", listEnemyData);
+        f("spawnPosition", spawnPosition);
+    }
+};
+
+struct EnemyRaidWave {
+    std::vector<EnemySpawnTurn> listEnemySpawnTurn;
+
+    template <class F>
+    void Fields(F& f) {
+        f("listEnemySpawnTurn", listEnemySpawnTurn);
+    }
+};
+
+struct AllySpawnData {
+    int numEnemyNeedToKill = 0;  // kills after the previous drop
+    std::vector<engine::Handle<engine::GameObject>> allySpawnPos;
+
+    template <class F>
+    void Fields(F& f) {
+        f("numEnemyNeedToKill", numEnemyNeedToKill);
+        f("allySpawnPos", allySpawnPos);
+    }
+};
+
+struct SkillPopUpData {
+    int numEnemyNeedToKill = 0;  // kills after the previous offer
+
+    template <class F>
+    void Fields(F& f) {
+        f("numEnemyNeedToKill", numEnemyNeedToKill);
+    }
+};
+
+class ManagerRaid : public engine::Component {
+public:
+    std::vector<AllySpawnData> listAllySpawnData;
+    std::vector<SkillPopUpData> listSkillPopUpData;
+    std::vector<EnemyRaidWave> listEnemyRaidWave;
+
+    template <class F>
+    void Fields(F& f) {
+        f("listAllySpawnData", listAllySpawnData);
+        f("listSkillPopUpData", listSkillPopUpData);
+        f("listEnemyRaidWave", listEnemyRaidWave);
+    }
+    unsigned frameHooks() const override { return 0; }
+
+    int TotalEnemies() const;
+};
+
+}  // namespace Brasswick

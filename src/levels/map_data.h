@@ -1,0 +1,53 @@
+#pragma once
+// The base of every level object. The references are authored in the level document and may be
+// absent; the level kinds (normal, boss, bonus, raid) derive from it.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/handle_json.h"
+#include "levels/game_difficulty.h"
+#include "levels/manager_ally_mob.h"
+#include "levels/manager_boss.h"
+#include "levels/manager_enemy_mob.h"
+#include "levels/manager_final_fight.h"
+#include "levels/manager_pile.h"
+#include "levels/manager_raid.h"
+#include "levels/squad_anchor.h"
+
+namespace Brasswick {
+
+class MapData : public engine::Component {
+public:
+    engine::Handle<ManagerRaid> managerRaid;
+    engine::Handle<ManagerEnemyMob> managerEnemyMob;
+    engine::Handle<ManagerAllyMob> managerAllyMob;
+    engine::Handle<ManagerPile> managerPile;
+    engine::Handle<ManagerBoss> managerBoss;
+    engine::Handle<ManagerFinalFight> managerFinalFight;
+    engine::Handle<engine::GameObject> Portal;
+    engine::Handle<engine::GameObject> FightingZone;
+    engine::Handle<engine::GameObject> TeamSpawnPosition;
+    engine::Handle<SquadAnchor> mobController;  // set by Init
+
+    template <class F>
+    void Fields(F& f) {
+        f("ManagerRaid", managerRaid);
+        f("ManagerEnemyMob", managerEnemyMob);
+        f("ManagerAllyMob", managerAllyMob);
+        f("ManagerPile", managerPile);
+        f("ManagerBoss", managerBoss);
+        f("ManagerFinalFight", managerFinalFight);
+        f("Portal", Portal);
+        f("FightingZone", FightingZone);
+        f("TeamSpawnPosition", TeamSpawnPosition);
+    }
+    unsigned frameHooks() const override { return 0; }
+
+    // Stores the squad and tells the home screen whether this level is a raid.
+    virtual void Init(SquadAnchor* controller, GameDifficulty difficulty, bool hasChestReward);
+
+    // The home screen reads this to show the raid interface; set by the last Init.
+    static inline bool isInRaid = false;
+};
+
+}  // namespace Brasswick

@@ -1,0 +1,27 @@
+#include "levels/register_levels.h"
+
+#include "engine/core/component_registry.h"
+#include "levels/fighting_zone.h"
+#include "levels/manager_gameplay.h"
+#include "levels/map_kinds.h"
+
+namespace Brasswick {
+
+void RegisterLevelComponents() {
+    using engine::ComponentRegistry::Register;
+    Register<MapNormal>("MapNormal");
+    Register<MapBoss>("MapBoss");
+    Register<MapBonus>("MapBonus");
+    Register<MapRaid>("MapRaid");
+    Register<ManagerEnemyMob>("ManagerEnemyMob");
+    Register<ManagerFinalFight>("ManagerFinalFight");
+    Register<ManagerAllyMob>("ManagerAllyMob");
+    Register<ManagerPile>("ManagerPile");
+    Register<ManagerBoss>("ManagerBoss");
+    Register<ManagerRaid>("ManagerRaid");
+    Register<FightingZone>("FightingZone");
+    Register<SquadAnchor>("SquadAnchor");
+    Register<ManagerGameplay>("ManagerGameplay");
+}
+
+}  // namespace Brasswick
