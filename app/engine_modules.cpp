@@ -19,6 +19,7 @@
 #endif
 #if BRASSWICK_HAS_ANIM
 #include "engine/anim/register.h"
+#include "engine/anim/skeleton2d/skeleton2d_system.h"
 #endif
 #if BRASSWICK_HAS_AUDIO
 #include "engine/audio/audio.h"
@@ -67,6 +68,7 @@ void InstallEngineSystems(engine::Engine& engine, const ModuleOptions& options) 
 #endif
 #if BRASSWICK_HAS_ANIM
     engine::InstallAnim(engine);
+    engine::skeleton2d::InstallSkeleton2d(engine);
 #endif
 #if BRASSWICK_HAS_AUDIO
     engine::InstallAudio(engine, !options.headless);

@@ -168,9 +168,10 @@ int RunGame(const CommandLine& options) {
         start.headless = options.headless;
         start.autoplay = options.autoplay;
         start.levels = options.levels;
+        const std::string scene = options.scene.empty() ? Brasswick::StartSceneName() : options.scene;
+        start.firstScene = scene;
         Brasswick::StartGame(engine, start);
 
-        const std::string scene = options.scene.empty() ? Brasswick::StartSceneName() : options.scene;
         if (!engine::SceneManager::HasScene(scene)) {
             code = Fail("no scene named '" + scene + "' in the content folders");
         } else {

@@ -1,19 +1,73 @@
 #include "app/game_entry.h"
 
+#include "app/loading_scp.h"
 #include "combat/id_component.h"
+#include "combat/register_combat.h"
 #include "core/core_game.h"
+#include "core/manager_spine_register.h"
+#include "core/ez.h"
+#include "core/register_interface.h"
+#include "data/data_use_in_game.h"
+#include "data/register_data.h"
+#include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/prefs/preferences.h"
+#include "engine/prefs/sqlite_preference_store.h"
+#include "levels/register_levels.h"
+#include "services/register_services.h"
+#include "services/start_services.h"
+#include "ui/register_gallery.h"
 
 namespace Brasswick {
+
+namespace {
+bool SceneUsesServices(const std::string& scene) {
+    if (scene.empty()) return true;
+    auto doc = engine::Resources::LoadJson("Scenes/" + scene);
+    if (!doc || !doc->is_object()) return true;
+    auto flag = doc->find("services");
+    return flag == doc->end() || !flag->is_boolean() || flag->get<bool>();
+}
+}  // namespace
 
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<CoreGame>("CoreGame");
     engine::ComponentRegistry::Register<IDComponent>("IDComponent");
+    RegisterInterfaceComponents();
+    RegisterGalleryComponents();
+    engine::ComponentRegistry::Register<LoadingScp>("LoadingScp");
+    RegisterDataComponents();
+    RegisterLevelComponents();
+    RegisterSpineComponents();
+    RegisterServiceComponents();
+    RegisterCombatComponents();
 }
 
-void StartGame(engine::Engine&, const GameStartOptions&) {}
-void StopGame(engine::Engine&) {}
-const char* StartSceneName() { return "Start"; }
+void StartGame(engine::Engine&, const GameStartOptions& options) {
+    std::shared_ptr<engine::PreferenceStore> store = options.preferences;
+    if (!store) {
+        auto sqlite = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
+        if (!sqlite->persistent())
+            Ez::LogError("StartGame: preferences in " + options.dataDir + " cannot be stored; progress lasts this run only");
+        store = std::move(sqlite);
+    }
+    engine::Preferences::Use(std::move(store));
+    engine::Clock::SetLocalClock(options.clock);
+    engine::Random::Seed(options.seed);
+    DataUseInGame::LoadData();
+    if (SceneUsesServices(options.firstScene)) StartServices({options.dataDir, options.headless});
+}
+
+void StopGame(engine::Engine&) {
+    // SaveData writes nothing before a load, so a failed start cannot wipe the stored record.
+    DataUseInGame::SaveData();
+    engine::Preferences::Current().Flush();
+    StopServices();
+}
+
+const char* StartSceneName() { return "Loading"; }
 bool QuitRequested() { return false; }
 
 }  // namespace Brasswick

@@ -18,6 +18,9 @@ struct GameStartOptions {
     bool headless = false;
     bool autoplay = false;
     int levels = 0;  // with autoplay: quit after this many finished levels (0: never)
+    // The scene the program opens. A scene document with "services": false (the galleries and
+    // demos) runs without ads, consent and analytics.
+    std::string firstScene;
     // Tests inject these; by default the preferences are <dataDir>/prefs.db and the clock is the
     // system's.
     std::shared_ptr<engine::PreferenceStore> preferences;

@@ -909,7 +909,7 @@ def gallery(soldier, enemy, letter, bosses):
         posed(bosses[1], "Boss_Green", (0.0, 0, 7.9), 180, "Walk"),
         posed(bosses[2], "Boss_Blue", (2.6, 0, 7.4), 200, "Charge"),
     ]
-    return {"name": "RigGallery", "objects": objects}
+    return {"name": "RigGallery", "services": False, "objects": objects}
 
 
 # ---------------------------------------------------------------------------------------------

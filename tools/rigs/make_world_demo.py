@@ -108,6 +108,7 @@ def main():
     }
     scene = {
         "name": "WorldDemo",
+        "services": False,
         "objects": [
             {"name": "Camera", "transform": {"position": [0, 9.5, -6], "rotation": [50, 0, 0]},
              "components": [{"type": "Camera", "fov": 45, "near": 0.3, "far": 200, "clearColor": [0.62, 0.8, 0.94, 1],

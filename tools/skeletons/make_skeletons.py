@@ -343,7 +343,7 @@ def interface_hand():
 
 
 def make_gallery():
-    scene = {"name": "SpineGallery", "objects": [
+    scene = {"name": "SpineGallery", "services": False, "objects": [
         # The game's frame driver paces windowed runs at 60 frames a second, as in the game.
         {"name": "CoreGame", "components": [{"type": "CoreGame", "dev": True}]},
         {"name": "Camera", "transform": {"position": [0, 0, -10]},

@@ -45,6 +45,7 @@ def main():
     cells.append({"name": "BannerSample", "components": [rect(fx + 400, fy, 512, 256), {"type": "Image", "sprite": "Sprites/MapBanners/raid2", "raycastTarget": False}]})
     scene = {
         "name": "SpriteGallery",
+        "services": False,
         "objects": [
             {"name": "Camera", "transform": {"position": [0, 0, -10]},
              "components": [{"type": "Camera", "fov": 45, "near": 0.3, "far": 50, "clearColor": [0.35, 0.39, 0.44, 1]}]},
