@@ -50,6 +50,10 @@ struct Engine::Impl {
     double time = 0, unscaledTime = 0, fixedAccumulator = 0;
     uint64_t frameCount = 0;
     bool inFrame = false, inFixedStep = false;
+    // Hooks running now (Awake, OnEnable, OnDisable, OnDestroy). A Destroy from inside one waits
+    // for the end of the frame even outside a frame, so the code that called the hook never
+    // touches a freed object.
+    int hookDepth = 0;
 
     // Scenes.
     std::unique_ptr<Scene> active;
@@ -110,5 +114,21 @@ void BuildSceneDocument(Scene& scene, std::shared_ptr<const Json> doc);
 
 Engine::Impl& CurrentImpl();  // aborts with a message when no engine is current
 Engine::Impl* CurrentImplOrNull();
+
+// Counts the hooks running, for Destroy.
+class HookScope {
+public:
+    HookScope() : m_(CurrentImplOrNull()) {
+        if (m_) ++m_->hookDepth;
+    }
+    ~HookScope() {
+        if (m_) --m_->hookDepth;
+    }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+
+private:
+    Engine::Impl* m_;
+};
 
 }  // namespace engine

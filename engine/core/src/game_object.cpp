@@ -33,6 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (!IsTemplate() && activeInHierarchy_ && CurrentImplOrNull()) {
         raw->awoken_ = true;
+        HookScope hooks;
         raw->Awake();
         if (raw->enabled_ && raw->alive() && activeInHierarchy_) ComponentLifecycle::Enable(raw);
     }
@@ -75,7 +76,7 @@ void GameObject::MarkDeadTree() {
 void Destroy(GameObject* object) {
     if (!object || !object->alive()) return;
     Engine::Impl* m = CurrentImplOrNull();
-    if (!m || !m->inFrame) {
+    if (!m || (!m->inFrame && m->hookDepth == 0)) {
         DestroyImmediate(object);
         return;
     }
@@ -86,7 +87,7 @@ void Destroy(GameObject* object) {
 void Destroy(Component* component) {
     if (!component || !component->alive()) return;
     Engine::Impl* m = CurrentImplOrNull();
-    if (!m || !m->inFrame) {
+    if (!m || (!m->inFrame && m->hookDepth == 0)) {
         ComponentLifecycle::DestroyComponentNow(component);
         return;
     }

@@ -20,6 +20,7 @@ void ComponentLifecycle::Enable(Component* c) {
     c->enabledCalled_ = true;
     c->updateSlot_ = static_cast<int>(m->enabled.size());
     m->enabled.push_back(c);
+    HookScope hooks;
     c->OnEnable();
 }
 
@@ -34,6 +35,7 @@ void ComponentLifecycle::Disable(Component* c) {
         }
     }
     c->updateSlot_ = -1;
+    HookScope hooks;
     c->OnDisable();
 }
 
@@ -41,6 +43,7 @@ void ComponentLifecycle::ActivateTree(GameObject* root) { ActivateTrees({root});
 
 void ComponentLifecycle::ActivateTrees(const std::vector<GameObject*>& roots) {
     if (!CurrentImplOrNull()) return;
+    HookScope hooks;
     std::vector<GameObject*> objects;
     for (GameObject* root : roots)
         if (root && !root->IsTemplate()) CollectActive(root, objects);
@@ -62,6 +65,7 @@ void ComponentLifecycle::ActivateTrees(const std::vector<GameObject*>& roots) {
 }
 
 void ComponentLifecycle::DeactivateTree(GameObject* root) {
+    HookScope hooks;
     std::vector<GameObject*> objects;
     // Objects whose activeInHierarchy just went false: walk every descendant that still has
     // components with OnEnable run.
@@ -95,6 +99,7 @@ void ComponentLifecycle::DestroyComponentNow(Component* c) {
     auto it = std::find_if(g->components_.begin(), g->components_.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it == g->components_.end()) return;
+    HookScope hooks;
     if (Engine::Impl* m = CurrentImplOrNull()) m->StopRoutinesOf(c);
     Disable(c);
     if (c->awoken_) c->OnDestroy();
@@ -106,6 +111,7 @@ void ComponentLifecycle::DestroyComponentNow(Component* c) {
 
 void ComponentLifecycle::DestroyNow(GameObject* object) {
     if (!object) return;
+    HookScope hooks;
     object->MarkDeadTree();
     // Children first, like a tree taken down from the leaves.
     while (!object->transform().children().empty())

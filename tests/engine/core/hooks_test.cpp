@@ -117,3 +117,41 @@ TEST_F(HooksTest, BuildingUnderAParentFollowsTheParentsActiveState) {
     off->SetActive(true);
     EXPECT_EQ(core_test::Entries("Awake").size(), 4u) << "both hidden copies wake with their parent";
 }
+
+namespace {
+// Takes its own object down as soon as it wakes, like a second copy of a one-per-game manager.
+class SelfRemover : public engine::Component {
+public:
+    void Awake() override {
+        Journal().push_back("Awake:" + gameObject()->name());
+        Destroy(gameObject());
+    }
+    void OnDestroy() override { Journal().push_back("OnDestroy:" + gameObject()->name()); }
+    template <class F>
+    void Fields(F&) {}
+};
+}  // namespace
+
+TEST_F(HooksTest, DestroyFromAHookOutsideAFrameWaitsForTheEndOfTheNextFrame) {
+    ComponentRegistry::Register<SelfRemover>("SelfRemover");
+    Resources::AddDocument("Prefabs/Second",
+                           Json{{"name", "Second"},
+                                {"components", Json::array({Json{{"type", "SelfRemover"}}})},
+                                {"children", Json::array({Node("Child")})}});
+    GameObject* built = BuildFromDocument(Resources::LoadJson("Prefabs/Second"));
+    ASSERT_NE(built, nullptr) << "the caller still gets what it built";
+    EXPECT_FALSE(built->alive()) << "it reads as dead at once";
+    EXPECT_EQ(built->name(), "Second") << "and is not freed under the caller";
+    EXPECT_TRUE(core_test::Entries("OnDestroy").empty());
+    Handle<GameObject> handle(built);
+    EXPECT_EQ(handle.Get(), nullptr);
+    Step();
+    EXPECT_EQ(core_test::Entries("OnDestroy:Second").size(), 1u);
+
+    // Outside any hook and any frame, Destroy still happens at once.
+    Journal().clear();
+    GameObject* plain = GameObject::Create("Plain");
+    plain->AddComponent<core_test::Recorder>();
+    Destroy(plain);
+    EXPECT_EQ(core_test::Entries("OnDestroy"), std::vector<std::string>{"OnDestroy:Plain"});
+}

@@ -42,6 +42,20 @@ protected:
             Frame(0.05);
         }
     }
+    // Frames until `done` holds, with room for the service threads however busy the machine is.
+    template <class Done>
+    bool RunUntil(Done done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame(0.05);
+        }
+        return done();
+    }
+    bool Logged(const std::string& event) const {
+        for (const auto& line : Analytics())
+            if (line.value("event", "") == event) return true;
+        return false;
+    }
     std::vector<nlohmann::json> Analytics() const {
         std::vector<nlohmann::json> out;
         std::ifstream in(dir / "analytics.jsonl");
@@ -72,17 +86,16 @@ TEST_F(StartServicesTest, AHeadlessRunWithAdsWritesTheirEventsToAnalytics) {
     Start();
     AdsController* ads = AdsController::instance();
     ASSERT_NE(ads, nullptr);
-    for (int i = 0; i < 400 && !ads->IsRewardedVideoAvailable(""); ++i) Run(0.05);
-    ASSERT_TRUE(ads->IsRewardedVideoAvailable(""));
+    ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedVideoAvailable(""); }));
     ConfigSDK::currLevel = 4;
     std::vector<bool> answers;
     ads->ShowRewardedVideo([&](bool ok) { answers.push_back(ok); }, nullptr, AdPlacement::watchadsendlevel);
-    for (int i = 0; i < 100 && answers.empty(); ++i) Run(0.05);
+    RunUntil([&] { return !answers.empty(); });
     EXPECT_EQ(answers, std::vector<bool>{true});
     Run(5.5);  // the rewarded video's gap
-    ASSERT_TRUE(ads->IsInterAdAvailableNotTime(""));
+    ASSERT_TRUE(RunUntil([&] { return ads->IsInterAdAvailableNotTime(""); }));
     ads->ShowInterAd(nullptr, AdPlacement::endlevelnoads, false);
-    Run(1);
+    ASSERT_TRUE(RunUntil([&] { return Logged("interstitial_show") && Logged("ad_Impression_ironsource"); }));
 
     std::map<std::string, nlohmann::json> last;
     for (const auto& line : Analytics()) {
