@@ -32,26 +32,6 @@
 
 namespace brasswick_app {
 
-void RegisterEngineComponents() {
-    engine::RegisterGeometryComponents();
-    engine::RegisterRenderComponents();
-#if BRASSWICK_HAS_PHYSICS
-    engine::RegisterPhysicsComponents();
-#endif
-#if BRASSWICK_HAS_NAV
-    engine::RegisterNavComponents();
-#endif
-#if BRASSWICK_HAS_ANIM
-    engine::RegisterAnimComponents();
-#endif
-#if BRASSWICK_HAS_AUDIO
-    engine::RegisterAudioComponents();
-#endif
-#if BRASSWICK_HAS_UI
-    engine::RegisterUiComponents();
-#endif
-}
-
 void InstallEngineSystems(engine::Engine& engine, const ModuleOptions& options) {
 #if BRASSWICK_HAS_INPUT
     engine::InstallInput(engine);

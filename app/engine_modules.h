@@ -12,8 +12,6 @@ struct ModuleOptions {
     int screenHeight = 960;
 };
 
-// Every engine component type documents may name.
-void RegisterEngineComponents();
 // The engine's systems: input, tweens, physics, navigation, animation, audio, interface, drawing.
 void InstallEngineSystems(engine::Engine& engine, const ModuleOptions& options);
 // One raw platform event (an SDL_Event) for the input module.

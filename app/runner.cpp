@@ -154,7 +154,6 @@ int RunGame(const CommandLine& options) {
         window->SetRawEventListener(ForwardPlatformEvent);
     }
 
-    RegisterEngineComponents();
     Brasswick::RegisterGameComponents();
     int code = 0;
     {

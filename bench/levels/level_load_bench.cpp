@@ -35,12 +35,6 @@ void Setup() {
     static const bool done = [] {
         engine::Resources::SetRoots({BRASSWICK_BENCH_CONTENT_DIR});
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterGeometryComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterNavComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
         RegisterGameComponents();
         engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());
         return true;

@@ -13,6 +13,13 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/anim/register.h"
+#include "engine/audio/register.h"
+#include "engine/geometry/mesh_filter.h"
+#include "engine/nav/register.h"
+#include "engine/physics/register.h"
+#include "engine/render/register.h"
+#include "engine/ui/register.h"
 #include "engine/prefs/preferences.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "levels/register_levels.h"
@@ -33,6 +40,14 @@ bool SceneUsesServices(const std::string& scene) {
 }  // namespace
 
 void RegisterGameComponents() {
+    // The game's documents name engine components too.
+    engine::RegisterGeometryComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterAudioComponents();
+    engine::RegisterUiComponents();
     engine::ComponentRegistry::Register<CoreGame>("CoreGame");
     engine::ComponentRegistry::Register<IDComponent>("IDComponent");
     RegisterInterfaceComponents();

@@ -27,7 +27,7 @@ struct GameStartOptions {
     std::shared_ptr<engine::LocalClock> clock;
 };
 
-// Registers every game component type, so documents can name them.
+// Registers every component type, the engine's and the game's, so documents can name them.
 void RegisterGameComponents();
 // Called once the engine exists and before the first scene loads: installs the preferences, the
 // clock and the seed, and loads the player record.

@@ -43,12 +43,6 @@ protected:
     void SetUp() override {
         DataTest::SetUp();
         static const bool registered = [] {
-            engine::RegisterGeometryComponents();
-            engine::RegisterRenderComponents();
-            engine::RegisterPhysicsComponents();
-            engine::RegisterNavComponents();
-            engine::RegisterAnimComponents();
-            engine::RegisterUiComponents();
             Brasswick::RegisterGameComponents();
             return true;
         }();
