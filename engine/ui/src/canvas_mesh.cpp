@@ -1,7 +1,7 @@
 #include "canvas_mesh.h"
 
 #include "engine/ui/graphic.h"
-#include "font.h"
+#include "engine/render/font.h"
 #include "tree_walk.h"
 
 namespace engine::ui_detail {

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
-#include "font.h"
+#include "engine/render/font.h"
 #include "mesh_builder.h"
 #include "text_layout.h"
 #include "affine.h"

@@ -136,4 +136,29 @@ void MeshBuilder::Triangle(const glm::vec2 p[3], const glm::vec2 uv[3], UiColor 
     Grow(cmd, p, 3);
 }
 
+UiVertex* MeshBuilder::AddIndexed(size_t count, std::span<const uint32_t> indices, UiColor color) {
+    if (color.a <= 0.0f || count == 0) return nullptr;
+    DrawCommand& cmd = Current();
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.resize(vertices_.size() + count, UiVertex{{}, {}, PackColor(color), 0.0f});
+    for (uint32_t i : indices) indices_.push_back(base + i);
+    cmd.indexCount += static_cast<uint32_t>(indices.size());
+    return &vertices_[base];
+}
+
+void MeshBuilder::GrowLast(const UiVertex* placed, size_t count) {
+    if (!placed || commands_.empty()) return;
+    DrawCommand& cmd = commands_.back();
+    for (size_t i = 0; i < count; ++i) {
+        cmd.bounds.min = glm::min(cmd.bounds.min, placed[i].position);
+        cmd.bounds.max = glm::max(cmd.bounds.max, placed[i].position);
+    }
+}
+
+std::shared_ptr<const Sprite> MeshBuilder::HeldSprite(const Sprite* s) const {
+    for (const auto& h : held_)
+        if (h.get() == s) return h;
+    return nullptr;
+}
+
 }  // namespace engine::ui_detail

@@ -3,14 +3,17 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_types.h"
 
-namespace engine::ui_detail {
-
+namespace engine {
 class FontAtlas;
+}
+
+namespace engine::ui_detail {
 
 struct UiVertex {
     glm::vec2 position;
@@ -48,12 +51,19 @@ public:
     void SetClip(bool hasClip, UiRect clip);
     void Quad(const glm::vec2 p[4], const glm::vec2 uv[4], UiColor color, float grey);
     void Triangle(const glm::vec2 p[3], const glm::vec2 uv[3], UiColor color, float grey);
+    // Adds `count` vertices of one colour and the triangles `indices` names among them; returns
+    // the vertices for the caller to place (position, uv), then GrowLast(them, count) takes
+    // their bounds. Null, and nothing added, when the colour is invisible.
+    UiVertex* AddIndexed(size_t count, std::span<const uint32_t> indices, UiColor color);
+    void GrowLast(const UiVertex* placed, size_t count);
     // Reorders the commands into as few as drawing in order would look like: a command may move
     // back past earlier ones it does not overlap, next to others of its texture and clip. Buttons
     // of one sprite with captions of one font become two draws instead of two per button.
     void Batch();
     // Keeps the sprite alive while its command is pending.
     void Hold(std::shared_ptr<const Sprite> s) { held_.push_back(std::move(s)); }
+    // The held owner of a sprite of this mesh; null when it was not held.
+    std::shared_ptr<const Sprite> HeldSprite(const Sprite* s) const;
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }

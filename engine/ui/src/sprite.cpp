@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "sprite_index.h"
 
 // Static, so another module's copy of stb_image cannot clash with this one.
 #define STB_IMAGE_STATIC
@@ -49,6 +50,7 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
     s->path = std::string(path);
     s->width = w;
     s->height = h;
+    s->border = ui_detail::IndexedBorder(path, w, h);
     s->rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(pixels);
     c.loaded.emplace(s->path, s);
@@ -69,6 +71,7 @@ void Sprites::Register(std::string path, int width, int height, std::vector<uint
 void Sprites::ClearCache() {
     Cache().loaded.clear();
     Cache().missing.clear();
+    ui_detail::ClearSpriteIndex();
 }
 
 }  // namespace engine

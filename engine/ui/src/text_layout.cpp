@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "font.h"
+#include "engine/render/font.h"
+#include "engine/render/utf8.h"
 
 namespace engine::ui_detail {
 namespace {
@@ -15,15 +16,6 @@ struct StyledChar {
     bool colored;
     bool bold;
 };
-
-uint32_t DecodeUtf8(std::string_view s, size_t& i) {
-    const auto c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    uint32_t cp = c & (0x3F >> extra);
-    for (; extra > 0 && i < s.size(); --extra) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return cp;
-}
 
 // The colour names rich text accepts besides "#rrggbb".
 bool NamedColor(std::string_view name, UiColor& out) {
@@ -86,7 +78,7 @@ std::vector<StyledChar> Parse(std::string_view text, const TextStyle& style) {
     TagState st;
     for (size_t i = 0; i < text.size();) {
         if (style.richText && text[i] == '<' && ReadTag(text, i, st)) continue;
-        const uint32_t cp = DecodeUtf8(text, i);
+        const uint32_t cp = NextCodepoint(text, i);
         out.push_back(StyledChar{cp, st.sizes.empty() ? style.size : st.sizes.back(), st.colors.empty() ? UiColor{} : st.colors.back(),
                                  !st.colors.empty(), st.bold > 0});
     }

@@ -6,9 +6,11 @@
 
 #include "engine/ui/ui_types.h"
 
-namespace engine::ui_detail {
-
+namespace engine {
 class Font;
+}
+
+namespace engine::ui_detail {
 
 struct TextStyle {
     std::string font;

@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "font.h"
+#include "engine/render/font.h"
 #include "mesh_builder.h"
 #include "ui_state.h"
 
@@ -134,6 +134,7 @@ public:
         glBindVertexArray(vao_);
         SortedRootCanvases(canvases_);
         for (Canvas* canvas : canvases_) DrawCanvas(*canvas, screen);
+        ReleaseUnusedTextures();
         glBindVertexArray(0);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
@@ -178,12 +179,26 @@ private:
         if (it == sprites_.end()) {
             Tex t;
             t.id = MakeTexture(ref.sprite->width, ref.sprite->height, GL_RGBA, ref.sprite->rgba.data(), true);
-            // Held so the address cannot be reused by another sprite while the texture is cached.
-            t.keep = Sprites::Load(ref.sprite->path);
-            (void)mesh;
+            // Held so the address cannot be reused by another sprite while the texture is cached:
+            // the owner the mesh held, else the picture registered under that path.
+            t.keep = mesh.HeldSprite(ref.sprite);
+            if (!t.keep) t.keep = Sprites::Load(ref.sprite->path);
             it = sprites_.emplace(ref.sprite, t).first;
         }
         return it->second.id;
+    }
+
+    // A picture only this cache still holds was replaced or dropped (a skeleton's texture that
+    // changed, say): its GPU copy goes with it, so replaced pictures do not pile up.
+    void ReleaseUnusedTextures() {
+        for (auto it = sprites_.begin(); it != sprites_.end();) {
+            if (it->second.keep && it->second.keep.use_count() == 1) {
+                glDeleteTextures(1, &it->second.id);
+                it = sprites_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     void DrawCanvas(Canvas& canvas, glm::vec2 screen) {

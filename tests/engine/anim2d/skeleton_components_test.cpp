@@ -7,6 +7,8 @@
 #include "engine/core/resources.h"
 #include "engine/render/register.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mesh_capture.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/register.h"
 #include "engine/ui/ui.h"
@@ -90,33 +92,166 @@ TEST_F(SkeletonComponents, WorldSlotsAreDrawnBackToFrontWhereTheirBonesAre) {
     EXPECT_EQ(renderer->lastQueue().itemCount(), 0u);
 }
 
-TEST_F(SkeletonComponents, InterfaceGraphicPosesOneImagePerSlot) {
-    auto* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
-    auto* g = engine::GameObject::Create("Graphic");
-    g->transform().SetParent(&canvas->transform(), false);
-    g->AddComponent<engine::RectTransform>();
-    auto* graphic = g->AddComponent<SkeletonGraphic>();
-    graphic->unitScale = 2.0f;
-    graphic->skeletonData = "Test/skeleton";
-    graphic->Initialize(true);
+// The interface graphic's triangles, in its rectangle's space, as the canvas would draw them.
+class InterfaceSkeleton : public SkeletonComponents {
+protected:
+    SkeletonGraphic* MakeGraphic(const std::string& data = "Test/skeleton", float unitScale = 2.0f) {
+        auto* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        auto* g = engine::GameObject::Create("Graphic");
+        g->transform().SetParent(&canvas->transform(), false);
+        g->AddComponent<engine::RectTransform>();
+        auto* graphic = g->AddComponent<SkeletonGraphic>();
+        graphic->unitScale = unitScale;
+        graphic->skeletonData = data;
+        graphic->Initialize(true);
+        return graphic;
+    }
+    static engine::UiMeshCapture Draw(SkeletonGraphic& graphic) {
+        engine::UiMeshCapture out;
+        EXPECT_TRUE(graphic.mesh());
+        if (graphic.mesh()) graphic.mesh()->PopulateMesh(out, {});
+        EXPECT_EQ(out.rejected, 0);
+        return out;
+    }
+    // Bounds of the vertices from `first`, `count` of them.
+    static engine::UiRect Bounds(const engine::UiMeshCapture& m, size_t first, size_t count) {
+        engine::UiRect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (size_t i = first; i < first + count; ++i) {
+            r.min = glm::min(r.min, m.vertices[i].position);
+            r.max = glm::max(r.max, m.vertices[i].position);
+        }
+        return r;
+    }
+};
+
+TEST_F(InterfaceSkeleton, SlotsDrawInOrderAsPosedQuads) {
+    SkeletonGraphic* graphic = MakeGraphic();
     ASSERT_TRUE(graphic->state());
     Step(1);
-    engine::GameObject* arm = graphic->SlotObject(1);
-    ASSERT_TRUE(arm);
-    EXPECT_TRUE(arm->activeSelf());
-    auto* rect = arm->GetComponent<engine::RectTransform>();
-    EXPECT_NEAR(rect->anchoredPosition.x, 70.0f, 1e-3f);
-    EXPECT_NEAR(rect->sizeDelta.x, 100.0f, 1e-3f);
-    EXPECT_NEAR(rect->sizeDelta.y, 16.0f, 1e-3f);
-    EXPECT_FALSE(graphic->SlotObject(2)->activeSelf());  // the point slot shows nothing
+    engine::UiMeshCapture m = Draw(*graphic);
+    ASSERT_EQ(m.vertices.size(), 8u) << "body and arm; the point slot draws nothing";
+    ASSERT_EQ(m.indices.size(), 12u);
+    EXPECT_EQ(m.vertices[0].picture, "Spine/lever/base") << "slots keep their order";
+    EXPECT_EQ(m.vertices[4].picture, "Spine/lever/stick");
+    // The arm bone stands at x 10, its 50 x 8 picture centred 25 along it; two canvas units a unit.
+    engine::UiRect arm = Bounds(m, 4, 4);
+    EXPECT_NEAR(arm.min.x, 20.0f, 1e-3f);
+    EXPECT_NEAR(arm.max.x, 120.0f, 1e-3f);
+    EXPECT_NEAR(arm.min.y, -8.0f, 1e-3f);
+    EXPECT_NEAR(arm.max.y, 8.0f, 1e-3f);
 
     graphic->state()->SetAnimation(0, "raise", true);
     Step(1);
-    EXPECT_NEAR(rect->anchoredPosition.x, 20.0f, 1e-3f);
-    EXPECT_NEAR(rect->anchoredPosition.y, 50.0f, 1e-3f);
-    EXPECT_NEAR(arm->transform().localEulerAngles().z, 90.0f, 1e-2f);
+    m = Draw(*graphic);
+    ASSERT_EQ(m.vertices.size(), 8u);
+    arm = Bounds(m, 4, 4);
+    EXPECT_NEAR(arm.min.x, 12.0f, 1e-3f) << "turned a quarter: the arm points up";
+    EXPECT_NEAR(arm.max.x, 28.0f, 1e-3f);
+    EXPECT_NEAR(arm.min.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(arm.max.y, 100.0f, 1e-3f);
+
+    graphic->skeleton()->color = {1, 1, 1, 0};
+    EXPECT_TRUE(Draw(*graphic).vertices.empty()) << "a clear skeleton adds nothing";
+}
+
+TEST_F(InterfaceSkeleton, ABoneTurnedUnderAStretchedParentIsDrawnSheared) {
+    SkeletonGraphic* graphic = MakeGraphic("Test/skeleton", 1.0f);
+    Step(1);
+    Skeleton* s = graphic->skeleton();
+    s->FindBone("root")->scaleX = 2.0f;
+    s->FindBone("arm")->rotation = 45.0f;
+    s->UpdateWorldTransform();
+    const engine::UiMeshCapture m = Draw(*graphic);
+    ASSERT_EQ(m.vertices.size(), 8u);
+    // A rectangle turned inside a stretched space is a parallelogram: its sides meet off square.
+    const glm::vec2 along = m.vertices[5].position - m.vertices[4].position;
+    const glm::vec2 across = m.vertices[7].position - m.vertices[4].position;
+    const float cosine = glm::dot(glm::normalize(along), glm::normalize(across));
+    EXPECT_GT(std::abs(cosine), 0.3f) << "sides at " << glm::degrees(std::acos(cosine)) << " degrees";
+    // Opposite sides stay parallel and equal.
+    EXPECT_NEAR(glm::length(m.vertices[6].position - m.vertices[7].position - along), 0.0f, 1e-3f);
+}
+
+TEST_F(InterfaceSkeleton, MeshesDrawTheirOwnTriangles) {
+    Json doc = skeleton2d_test::TestSkeletonDocument();
+    // A wedge: narrow at the bone, wide at the tip, which bounds would stretch into a rectangle.
+    doc["skins"]["default"]["arm"]["wedge"] = Json::parse(R"({"type": "mesh", "image": "Spine/lever/stick",
+        "vertices": [0, -1, 40, -10, 40, 10, 0, 1], "uvs": [0, 0.25, 1, 0, 1, 1, 0, 0.75], "triangles": [0, 1, 2, 0, 2, 3]})");
+    engine::Resources::AddDocument("Test/wedge", doc);
+    SkeletonGraphic* graphic = MakeGraphic("Test/wedge", 1.0f);
+    ASSERT_TRUE(graphic->skeleton()->SetAttachment("arm", "wedge"));
+    graphic->ApplyNow();
+    const engine::UiMeshCapture m = Draw(*graphic);
+    ASSERT_EQ(m.vertices.size(), 4u + 4u);
+    const std::vector<glm::vec2> want = {{10, -1}, {50, -10}, {50, 10}, {10, 1}};  // the arm bone sits at x 10
+    const std::vector<glm::vec2> wantUv = {{0, 0.25f}, {1, 0}, {1, 1}, {0, 0.75f}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(glm::length(m.vertices[4 + i].position - want[i]), 0.0f, 1e-3f) << i;
+        EXPECT_NEAR(glm::length(m.vertices[4 + i].uv - wantUv[i]), 0.0f, 1e-5f) << i;
+    }
+    EXPECT_EQ(std::vector<uint32_t>(m.indices.begin() + 6, m.indices.end()), (std::vector<uint32_t>{4, 5, 6, 4, 6, 7}));
+}
+
+TEST_F(InterfaceSkeleton, RegionsOfOneTextureShareOnePicture) {
+    SkeletonGraphic* graphic = MakeGraphic("Test/skeleton", 1.0f);
+    Step(1);
+    // A 64 x 32 texture made in code, as a repacked skin is: left half red, right half green.
+    engine::PixelImage image;
+    image.width = 64;
+    image.height = 32;
+    image.rgba.assign(64 * 32 * 4, 255);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x) image.rgba[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4] = 0;
+    const engine::TextureId texture = engine::AddTexture(image);
+    auto region = [&](int x, int y, int w, int h) {
+        auto a = std::make_shared<Attachment>();
+        a->name = "packed";
+        a->width = 10;
+        a->height = 10;
+        a->region.texture = texture;
+        a->region.x = x;
+        a->region.y = y;
+        a->region.width = w;
+        a->region.height = h;
+        return a;
+    };
+    auto& slots = graphic->skeleton()->slots();
+    slots[0].attachment = region(0, 0, 32, 32);
+    slots[1].attachment = region(32, 0, 32, 16);  // the top right quarter
+    engine::UiMeshCapture m = Draw(*graphic);
+    ASSERT_EQ(m.vertices.size(), 8u);
+    EXPECT_EQ(m.vertices[0].picture, m.vertices[4].picture) << "one picture for the texture, not one per region";
+    const auto picture = engine::Sprites::Load(m.vertices[0].picture);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 64);
+    // Quad uvs run (0,0) (1,0) (1,1) (0,1) over the region, v up.
+    EXPECT_NEAR(glm::length(m.vertices[4].uv - glm::vec2(0.5f, 0.5f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(m.vertices[6].uv - glm::vec2(1.0f, 1.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(m.vertices[2].uv - glm::vec2(0.5f, 1.0f)), 0.0f, 1e-5f);
+
+    // New pixels in the texture: the picture follows.
+    image.rgba.assign(64 * 32 * 4, 0);
+    engine::UpdateTexture(texture, image);
+    m = Draw(*graphic);
+    const auto again = engine::Sprites::Load(m.vertices[0].picture);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->rgba[3], 0) << "the picture was made again from the new pixels";
+}
+
+TEST_F(InterfaceSkeleton, ACopyDrawsWithOneMesh) {
+    SkeletonGraphic* graphic = MakeGraphic();
+    Step(1);
+    engine::GameObject* copy = engine::Instantiate(graphic->gameObject(), graphic->transform().parent());
+    ASSERT_TRUE(copy);
+    std::vector<SkeletonGraphicMesh*> meshes;
+    copy->GetComponents(meshes);
+    EXPECT_EQ(meshes.size(), 1u);
+    auto* copied = copy->GetComponent<SkeletonGraphic>();
+    ASSERT_TRUE(copied);
+    Step(1);
+    EXPECT_EQ(Draw(*copied).vertices.size(), 8u);
 }
 
 // A listener may replace the skeleton data of the component whose state is reporting to it.

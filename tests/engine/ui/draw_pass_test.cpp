@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/register.h"
 #include "engine/ui/ui.h"
+#include "picture_quad.h"
 
 namespace {
 using namespace engine;
@@ -165,6 +166,32 @@ TEST_P(DrawPassTest, TextIsSharpWhiteOnBlackAtThePhoneSize) {
     // Measured here: 0.77 at 1080 and 0.67 at 720 wide; glyphs baked at a size bucket and scaled
     // to fit gave 0.64 and 0.61.
     EXPECT_GT(ratio, 0.65f);
+}
+
+TEST_P(DrawPassTest, CustomGraphicsSampleTheirUvRectangle) {
+    // Four columns of 8 x 8: red, green, blue, white; the top half of each row darker.
+    auto colours = [](glm::ivec3 tint) {
+        std::vector<uint8_t> rgba(32 * 8 * 4, 255);
+        const glm::ivec3 columns[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 32; ++x)
+                for (int c = 0; c < 3; ++c)
+                    rgba[(static_cast<size_t>(y) * 32 + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
+                        static_cast<uint8_t>(columns[x / 8][c] * tint[c] / 255 / (y < 4 ? 2 : 1));
+        return rgba;
+    };
+    Sprites::Register("Test/Columns", 32, 8, colours({255, 255, 255}));
+    auto* quad = Rect(canvas, "Quad", {0, 0}, {400, 200})->gameObject()->AddComponent<ui_test::PictureQuad>();
+    quad->picture = Sprites::Load("Test/Columns");
+    quad->uvRect = {0.25f, 0.5f, 0.5f, 1.0f};  // the green column's upper (darker) half
+    Picture p = Draw();
+    EXPECT_EQ(p.at(Centre(quad)), glm::ivec3(0, 127, 0));
+
+    // A picture registered again under its path draws its new pixels.
+    Sprites::Register("Test/Columns", 32, 8, colours({255, 128, 255}));
+    quad->picture = Sprites::Load("Test/Columns");
+    p = Draw();
+    EXPECT_EQ(p.at(Centre(quad)), glm::ivec3(0, 64, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, DrawPassTest, ::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(720, 1560)),

@@ -2,7 +2,7 @@
 
 #include "canvas_mesh.h"
 #include "engine/ui/label.h"
-#include "font.h"
+#include "engine/render/font.h"
 #include "engine/ui/text_format.h"
 #include "ui_fixture.h"
 
@@ -133,7 +133,7 @@ TEST_F(GlyphMeshTest, GlyphsAreDrawnTexelForPixelOnWholePixelsAtBothPhoneSizes) 
         for (const Quad& q : quads) {
             for (float v : {q.min.x, q.min.y, q.max.x, q.max.y}) EXPECT_NEAR(v, std::round(v), 2e-3f) << "at " << w;
             const glm::vec2 pixels = q.max - q.min;
-            const glm::vec2 texels = (q.uvMax - q.uvMin) * static_cast<float>(ui_detail::FontAtlas::kSize);
+            const glm::vec2 texels = (q.uvMax - q.uvMin) * static_cast<float>(engine::FontAtlas::kSize);
             EXPECT_NEAR(pixels.x, texels.x, 2e-3f) << "at " << w;
             EXPECT_NEAR(pixels.y, texels.y, 2e-3f) << "at " << w;
         }

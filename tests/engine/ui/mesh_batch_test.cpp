@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "canvas_mesh.h"
-#include "font.h"
+#include "engine/render/font.h"
 #include "mesh_builder.h"
 #include "ui_fixture.h"
 
@@ -32,8 +32,8 @@ bool Overlap(const UiRect& a, const UiRect& b) {
 
 TEST(MeshBatch, FewerCommandsAndOverlapsKeepTheirOrder) {
     static Sprite a, b;
-    static ui_detail::FontAtlas fontAtlas;
-    ui_detail::FontAtlas* atlas = &fontAtlas;
+    static engine::FontAtlas fontAtlas;
+    engine::FontAtlas* atlas = &fontAtlas;
     auto tex = [&](char t) {
         return t == 'A' ? ui_detail::TextureRef{&a, nullptr} : t == 'B' ? ui_detail::TextureRef{&b, nullptr} : ui_detail::TextureRef{nullptr, atlas};
     };

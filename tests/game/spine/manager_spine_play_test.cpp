@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton2d/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mesh_capture.h"
 #include "engine/ui/rect_transform.h"
 #include "spine_fixture.h"
 
@@ -175,6 +176,9 @@ TEST_F(SpineTest, FindsAnInterfaceGraphicWhenThereIsNoWorldSkeleton) {
     spine->SetAnimEvent([&](const std::string& name) { taps += name == "tap"; }, 0);
     Run(1.0f);
     EXPECT_EQ(taps, 1);
-    EXPECT_TRUE(graphic->SlotObject(1));  // the hand's picture is an interface image
+    engine::UiMeshCapture drawn;  // the hand's picture is drawn by the interface
+    ASSERT_TRUE(graphic->mesh());
+    graphic->mesh()->PopulateMesh(drawn, {});
+    EXPECT_FALSE(drawn.indices.empty());
 }
 }  // namespace

@@ -33,6 +33,7 @@ void RegisterSkeleton2dComponents() {
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
 #if BRASSWICK_SKELETON_GRAPHIC
     ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
+    ComponentRegistry::Register<SkeletonGraphicMesh>("SkeletonGraphicMesh");
 #endif
 }
 

@@ -1,127 +1,106 @@
 #include "engine/anim/skeleton2d/skeleton_graphic.h"
 
-#include <cmath>
-#include <set>
+#include <map>
+#include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 
 namespace engine::skeleton2d {
 namespace {
-// The interface draws pictures by path: a rectangle of a texture gets a picture of its own once.
-std::string SpritePathFor(const TextureRegion& region) {
-    if (region.texture == kNoTexture && (region.width <= 0 || region.height <= 0)) return region.image;
-    const TextureId id = region.Resolve();
+constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+constexpr glm::vec2 kQuadCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+constexpr glm::vec2 kQuadUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// A picture made in code (a repacked skin) becomes one interface picture for the whole texture,
+// made again when its pixels change; its regions are uv rectangles of it.
+std::shared_ptr<const Sprite> PictureOfTexture(TextureId id) {
+    struct Made {
+        uint64_t version = 0;
+        std::shared_ptr<const Sprite> sprite;
+    };
+    static std::map<TextureId, Made> made;
     const PixelImage* image = TextureImage(id);
-    if (!image) return region.image;
-    const int x = region.width > 0 ? region.x : 0, y = region.width > 0 ? region.y : 0;
-    const int w = region.width > 0 ? region.width : image->width, h = region.width > 0 ? region.height : image->height;
-    std::string path = "Skeleton2d/Regions/t" + std::to_string(id) + "v" + std::to_string(TextureVersion(id)) + "_" +
-                       std::to_string(x) + "_" + std::to_string(y) + "_" + std::to_string(w) + "_" + std::to_string(h);
-    static std::set<std::string, std::less<>> registered;
-    if (registered.insert(path).second) {
-        std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-        for (int row = 0; row < h && y + row < image->height; ++row)
-            for (int col = 0; col < w && x + col < image->width; ++col)
-                for (int c = 0; c < 4; ++c)
-                    rgba[(static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4 + static_cast<size_t>(c)] =
-                        image->rgba[(static_cast<size_t>(y + row) * static_cast<size_t>(image->width) + static_cast<size_t>(x + col)) * 4 +
-                                    static_cast<size_t>(c)];
-        Sprites::Register(path, w, h, std::move(rgba));
+    if (!image || image->width <= 0 || image->height <= 0) return nullptr;
+    Made& m = made[id];
+    const uint64_t version = TextureVersion(id);
+    if (!m.sprite || m.version != version) {
+        const std::string path = "Skeleton2d/Textures/t" + std::to_string(id);
+        Sprites::Register(path, image->width, image->height, image->rgba);
+        m.sprite = Sprites::Load(path);
+        m.version = version;
     }
-    return path;
+    return m.sprite;
 }
 
-// The picture's placement in bone space: the unit square centred on the origin to its corners.
-glm::mat3 PictureMatrix(const Attachment& a) {
-    if (a.type == AttachmentType::Region) return a.RegionMatrix();
-    const auto& vertices = a.geometry().vertices;
-    glm::vec2 lo(1e9f), hi(-1e9f);
-    for (glm::vec2 v : vertices) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
-    }
-    if (vertices.empty()) lo = hi = glm::vec2(0);
-    const glm::vec2 c = (lo + hi) * 0.5f, size = hi - lo;
-    return Affine(c.x, c.y, 0, size.x, size.y);
+// The picture a region samples and the uv rectangle (v up) of the region in it.
+std::shared_ptr<const Sprite> PictureOf(const TextureRegion& region, glm::vec4& uvRect) {
+    std::shared_ptr<const Sprite> sprite;
+    if (region.texture != kNoTexture)
+        sprite = PictureOfTexture(region.texture);
+    else if (!region.image.empty())
+        sprite = Sprites::Load(region.image);  // logged once when missing
+    uvRect = {0, 0, 1, 1};
+    if (!sprite || region.width <= 0 || region.height <= 0 || sprite->width <= 0 || sprite->height <= 0) return sprite;
+    const float w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
+    uvRect = {static_cast<float>(region.x) / w, 1.0f - static_cast<float>(region.y + region.height) / h,
+              static_cast<float>(region.x + region.width) / w, 1.0f - static_cast<float>(region.y) / h};
+    return sprite;
 }
+
+glm::vec2 Place(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1.0f)); }
 }  // namespace
 
-GameObject* SkeletonGraphic::SlotObject(int slot) const {
-    if (slot < 0 || slot >= static_cast<int>(slotObjects_.size())) return nullptr;
-    return slotObjects_[static_cast<size_t>(slot)].Get();
+void SkeletonGraphic::Awake() {
+    mesh();
+    SkeletonComponent::Awake();
 }
 
-void SkeletonGraphic::AfterRebuild() {
-    for (auto& h : slotObjects_)
-        if (GameObject* g = h.Get()) g->SetActive(false);
-    slotObjects_.clear();
-    slotImages_.clear();
-    shown_.clear();
+SkeletonGraphicMesh* SkeletonGraphic::mesh() {
+    if (SkeletonGraphicMesh* m = mesh_.Get()) return m;
+    if (gameObject()->IsTemplate()) return nullptr;
+    // A copy of a graphic already carries its mesh.
+    SkeletonGraphicMesh* m = gameObject()->GetComponent<SkeletonGraphicMesh>();
+    if (!m) m = gameObject()->AddComponent<SkeletonGraphicMesh>();
+    mesh_ = m;
+    return m;
 }
 
-void SkeletonGraphic::EnsureSlotObjects() {
-    Skeleton* s = skeleton();
-    if (!s || gameObject()->IsTemplate()) return;
-    if (slotObjects_.size() == s->slots().size()) return;
-    const RectTransform* parentRect = gameObject()->GetComponent<RectTransform>();
-    const glm::vec2 anchor = parentRect ? parentRect->pivot : glm::vec2(0.5f);
-    slotObjects_.clear();
-    slotImages_.clear();
-    for (const Slot& slot : s->slots()) {
-        const std::string name = "slot:" + slot.data->name;
-        // A copy of a posed graphic already carries the slot objects; they are reused.
-        Transform* existing = transform().Find(name);
-        GameObject* g = existing ? existing->gameObject() : GameObject::Create(name, gameObject()->scene());
-        if (!existing) g->transform().SetParent(&transform(), false);
-        g->SetLayer(gameObject()->layer());
-        auto* rect = g->GetComponent<RectTransform>();
-        if (!rect) rect = g->AddComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = anchor;
-        rect->pivot = glm::vec2(0.5f);
-        auto* image = g->GetComponent<Image>();
-        if (!image) image = g->AddComponent<Image>();
-        image->raycastTarget = false;
-        slotObjects_.emplace_back(g);
-        slotImages_.emplace_back(image);
-    }
-    shown_.assign(s->slots().size(), nullptr);
-}
+void SkeletonGraphic::AfterPose() { mesh(); }
 
-void SkeletonGraphic::AfterPose() {
-    EnsureSlotObjects();
+void SkeletonGraphic::PopulateMesh(UiMeshWriter& out) {
     Skeleton* s = skeleton();
     if (!s) return;
-    const auto& slots = s->slots();
+    const glm::mat3 toRect = glm::mat3(glm::vec3(unitScale, 0, 0), glm::vec3(0, unitScale, 0), glm::vec3(0, 0, 1));
     const auto& bones = s->bones();
-    for (size_t i = 0; i < slots.size() && i < slotObjects_.size(); ++i) {
-        GameObject* g = slotObjects_[i].Get();
-        Image* image = slotImages_[i].Get();
-        if (!g || !image) continue;
-        const Slot& slot = slots[i];
+    for (const Slot& slot : s->slots()) {
         const Attachment* a = slot.attachment.get();
-        const bool visible = a && a->renders();
-        if (g->activeSelf() != visible) g->SetActive(visible);
-        if (!visible) continue;
-        if (shown_[i] != a) {
-            shown_[i] = a;
-            image->SetSprite(SpritePathFor(a->region));
-        }
-        const glm::mat3 m = bones[static_cast<size_t>(slot.data->bone)].world * PictureMatrix(*a);
-        const glm::vec2 ax(m[0].x, m[0].y), ay(m[1].x, m[1].y);
-        const float width = glm::length(ax);
-        const float det = ax.x * ay.y - ax.y * ay.x;
-        const float height = width > 0 ? det / width : 0.0f;
-        auto* rect = g->GetComponent<RectTransform>();
-        rect->anchoredPosition = glm::vec2(m[2].x, m[2].y) * unitScale;
-        rect->sizeDelta = glm::vec2(width, std::abs(height)) * unitScale;
-        g->transform().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(ax.y, ax.x))});
-        g->transform().SetLocalScale({1, height < 0 ? -1.0f : 1.0f, 1});
+        if (!a || !a->renders()) continue;
         const glm::vec4 c = s->color * slot.color * a->color;
-        image->color = UiColor{c.r, c.g, c.b, c.a};
+        if (c.a <= 0.0f) continue;
+        const glm::mat3 bone = toRect * bones[static_cast<size_t>(slot.data->bone)].world;
+        glm::vec4 uvRect;
+        out.SetPicture(PictureOf(a->region, uvRect), uvRect);
+        const UiColor color{c.r, c.g, c.b, c.a};
+        if (a->type == AttachmentType::Region) {
+            const glm::mat3 m = bone * a->RegionMatrix();
+            glm::vec2 corners[4];
+            for (int i = 0; i < 4; ++i) corners[i] = Place(m, kQuadCorners[i]);
+            out.AddTriangles(corners, kQuadUvs, kQuad, color);
+            continue;
+        }
+        const Attachment& g = a->geometry();
+        positions_.resize(g.vertices.size());
+        for (size_t i = 0; i < g.vertices.size(); ++i) positions_[i] = Place(bone, g.vertices[i]);
+        // A linked mesh shares its parent's shape but may map it onto a picture of its own.
+        const std::vector<glm::vec2>& uvs = a->uvs.size() == g.vertices.size() ? a->uvs : g.uvs;
+        out.AddTriangles(positions_, uvs, g.triangles, color);  // a mesh that does not fit is reported once by the graphic
     }
+}
+
+void SkeletonGraphicMesh::PopulateMesh(UiMeshWriter& out, const UiRect&) {
+    if (auto* skeleton = gameObject()->GetComponent<SkeletonGraphic>(); skeleton && skeleton->isActiveAndEnabled())
+        skeleton->PopulateMesh(out);
 }
 
 }  // namespace engine::skeleton2d

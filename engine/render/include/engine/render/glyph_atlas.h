@@ -1,8 +1,8 @@
 #pragma once
-// TrueType text for drawing: a font by resource path ("Fonts/DejaVuSans-Bold"), its glyphs
-// rasterised on first use into one texture atlas per font. Metrics are in units of the font's cap
-// height (the height of "H"), so a caller scales by the letter height it wants. World labels draw
-// from it; any other text drawer can share it.
+// Text for world drawing: a font by resource path ("Fonts/DejaVuSans-Bold"), its glyphs baked by
+// the shared Font (font.h) at one size on first use and copied into a texture of their own, as the
+// world pass samples RGBA textures. Metrics are in units of the font's cap height (the height of
+// "H"), so a caller scales by the letter height it wants.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +12,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/font.h"
 #include "engine/render/texture.h"
+#include "engine/render/utf8.h"
 
 namespace engine {
 
@@ -47,18 +49,14 @@ private:
     bool Open(const std::string& path);
     AtlasGlyph Bake(uint32_t codepoint);
 
-    struct Font;
-    std::unique_ptr<Font> font_;
+    Font* font_ = nullptr;
     TextureId texture_ = kNoTexture;
-    float unitsToCap_ = 1.0f;  // font units to cap heights
+    float bakePixels_ = 1.0f;  // the em size, in pixels, whose capitals are kBakeCapPixels tall
+    float capEm_ = 1.0f;       // cap height in ems
     float ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;
-    int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+    AtlasShelf shelf_{kAtlasSize};
     bool fullReported_ = false;
     std::unordered_map<uint32_t, AtlasGlyph> glyphs_;
-    mutable std::unordered_map<uint64_t, float> kerning_;  // the font's tables are slow to search
 };
-
-// The code point of UTF-8 text at `i`, advancing `i` past it; U+FFFD for a malformed sequence.
-uint32_t NextCodepoint(std::string_view text, size_t& i);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Something drawn inside a RectTransform: images and labels. Graphics are what pointers hit.
+// Something drawn inside a RectTransform: images, labels, and custom graphics that add their own
+// triangles (custom_graphic.h). Graphics are what pointers hit.
 #include "engine/core/component.h"
 #include "engine/ui/ui_types.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures by resource path: "Sprites/UI/Panel" is content/Sprites/UI/Panel.png, or a picture
-// registered in memory under that path (pictures drawn by code at start-up win over files).
+// registered in memory under that path (pictures drawn by code at start-up win over files). A file's
+// nine-slice border comes from content's sprite index (Sprites/index.json, by the sprite tool).
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -22,6 +23,7 @@ namespace Sprites {
 // Cached; null (with one log line) when missing or not a PNG we can read.
 std::shared_ptr<const Sprite> Load(std::string_view path);
 void Register(std::string path, int width, int height, std::vector<uint8_t> rgba, glm::vec4 border = {});
+// Forgets loaded files and the sprite index (registered pictures stay).
 void ClearCache();
 }  // namespace Sprites
 

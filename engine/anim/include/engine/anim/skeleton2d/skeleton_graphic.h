@@ -1,19 +1,18 @@
 #pragma once
-// A skeleton drawn by the interface, inside the RectTransform of its object: every slot is a child
-// image posed each frame (one canvas unit per skeleton unit times `unitScale`, the skeleton's
-// origin at the rectangle's pivot). Meshes are drawn as their picture over the mesh's bounds.
-#include <string>
+// A skeleton drawn by the interface, inside the RectTransform of its object: one canvas unit per
+// skeleton unit times `unitScale`, the skeleton's origin at the rectangle's pivot. Slots draw in
+// order as real triangles (region quads and meshes, bones' shear included) through a companion
+// SkeletonGraphicMesh on the same object; its colour tints the whole skeleton.
+#include <memory>
 #include <vector>
 
 #include "engine/anim/skeleton2d/skeleton_component.h"
 #include "engine/core/handle.h"
-
-namespace engine {
-class GameObject;
-class Image;
-}
+#include "engine/ui/custom_graphic.h"
 
 namespace engine::skeleton2d {
+
+class SkeletonGraphicMesh;
 
 class SkeletonGraphic : public SkeletonComponent {
 public:
@@ -25,18 +24,29 @@ public:
         f("unitScale", unitScale);
     }
 
-    // The child image of a slot (for tests and tools); null when none.
-    GameObject* SlotObject(int slot) const;
+    void Awake() override;
+    // The graphic that draws this skeleton (added with it); null on a template.
+    SkeletonGraphicMesh* mesh();
+    // Adds the posed skeleton's triangles in the rectangle's space.
+    void PopulateMesh(UiMeshWriter& out);
 
 protected:
     void AfterPose() override;
-    void AfterRebuild() override;
 
 private:
-    void EnsureSlotObjects();
-    std::vector<Handle<GameObject>> slotObjects_;
-    std::vector<Handle<Image>> slotImages_;
-    std::vector<const Attachment*> shown_;  // the attachment each slot image was set up for
+    Handle<SkeletonGraphicMesh> mesh_;
+    // Scratch of PopulateMesh, kept so drawing allocates nothing once warm.
+    std::vector<glm::vec2> positions_;
+};
+
+// Draws the SkeletonGraphic of its object; carries no fields of its own.
+class SkeletonGraphicMesh : public CustomGraphic {
+public:
+    template <class F>
+    void Fields(F& f) {
+        f("color", color);
+    }
+    void PopulateMesh(UiMeshWriter& out, const UiRect& rect) override;
 };
 
 }  // namespace engine::skeleton2d
