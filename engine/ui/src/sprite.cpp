@@ -1,25 +1,12 @@
 #include "engine/ui/sprite.h"
 
+#include <stb_image.h>
+
 #include <map>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "sprite_index.h"
-
-// Static, so another module's copy of stb_image cannot clash with this one.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace engine {
 namespace {
