@@ -123,8 +123,9 @@ struct Fight {
             squads.push_back(std::move(squad));
         }
         found.reserve(64);
-        // One whole turn of the fight first: every pair it will form has been formed, lists grown.
-        for (int i = 0; i < 1560; ++i) Frame(false);
+        // One whole turn of the fight first, queries included: every pair it will form has been
+        // formed, lists and query scratch grown.
+        for (int i = 0; i < 1560; ++i) Frame(true);
     }
     ~Fight() { engine.Shutdown(); }
 

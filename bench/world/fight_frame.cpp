@@ -77,7 +77,11 @@ FightFrame::FightFrame(bool queries, bool colliders) : queries_(queries), collid
     for (int s = 0; s < kSquads; ++s)
         for (glm::vec3 slot : slots) MakeUnit(s, slot);
     overlap_.reserve(512);
-    for (int i = 0; i < 120; ++i) Frame();  // paths found, formations settled, sensors filled
+    // Paths found, formations settled, sensors filled, and one whole turn of the sides about each
+    // other, so that every pool has grown to the fight's peak before frames are measured.
+    const float relativeTurn = 6.2831853f / (3.0f / 14.0f + 3.0f / 23.0f);
+    const int warmUp = 120 + static_cast<int>(relativeTurn / kFrame);
+    for (int i = 0; i < warmUp; ++i) Frame();
 }
 
 FightFrame::~FightFrame() {

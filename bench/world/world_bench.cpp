@@ -35,9 +35,13 @@ void BM_FightFrame300(benchmark::State& state) { RunFight(state, true); }
 // The same without the queries, and without any collider, to see the share of each.
 void BM_FightFrame300_NoQueries(benchmark::State& state) { RunFight(state, false); }
 void BM_FightFrame300_NavigationOnly(benchmark::State& state) { RunFight(state, false, false); }
-BENCHMARK(BM_FightFrame300)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FightFrame300_NoQueries)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FightFrame300_NavigationOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A fixed count of frames, not a minimum time: the fight changes as it goes (squads meet and part),
+// so runs that stopped after different numbers of frames would average different stretches of it
+// and could not be compared. Each run covers the same 20 s after the same warm-up.
+constexpr int kFightFrames = 1200;
+BENCHMARK(BM_FightFrame300)->Unit(benchmark::kMillisecond)->Iterations(kFightFrames);
+BENCHMARK(BM_FightFrame300_NoQueries)->Unit(benchmark::kMillisecond)->Iterations(kFightFrames);
+BENCHMARK(BM_FightFrame300_NavigationOnly)->Unit(benchmark::kMillisecond)->Iterations(kFightFrames);
 
 }  // namespace
 }  // namespace world_bench

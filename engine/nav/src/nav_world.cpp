@@ -2,6 +2,8 @@
 
 #include <DetourAlloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "detour_glue.h"
@@ -48,6 +50,11 @@ bool NavWorld::Load(const NavMeshData& data) {
     }
     settings_ = data.settings;
     sourceHash_ = data.sourceHash;
+    climb_ = 0.0f;
+    for (int i = 0; i < mesh_->getMaxTiles(); ++i) {
+        const dtNavMesh& nav = *mesh_;
+        if (const dtMeshTile* t = nav.getTile(i); t && t->header) climb_ = std::max(climb_, t->header->walkableClimb);
+    }
     ComputeIslands();
     return true;
 }
@@ -59,12 +66,34 @@ dtQueryFilter NavWorld::Filter(int areaMask) const {
     return f;
 }
 
+// A search box tests every polygon it touches exactly, and most asks (formation slots, agents'
+// feet) lie on the mesh. So a small box is tried first, and its answer kept when no polygon
+// outside it could be nearer by Detour's own measure (height above a polygon beyond the climb,
+// else the straight distance): then the large box would have chosen the same polygon and point.
 dtPolyRef NavWorld::Nearest(glm::vec3 p, glm::vec3 halfExtents, const dtQueryFilter& filter, glm::vec3* nearest) const {
     if (!query_) return 0;
     float center[3], ext[3], out[3];
     ToFloats(p, center);
     ToFloats(halfExtents, ext);
     dtPolyRef ref = 0;
+    const float across = std::min({kProbeAcross, ext[0], ext[2]});
+    const float up = std::min(climb_ + kProbeAcross, ext[1]);
+    const float sure = std::min(across, up - climb_);  // nearer than this cannot lie outside the probe
+    if (sure > 0.0f) {
+        const float probe[3] = {across, up, across};
+        bool over = false;
+        if (dtStatusSucceed(query_->findNearestPoly(center, probe, &filter, &ref, out, &over)) && ref) {
+            const float dy = std::abs(center[1] - out[1]);
+            const float dx = center[0] - out[0], dz = center[2] - out[2];
+            const float lift = std::max(0.0f, dy - climb_);
+            const float measure = over ? lift * lift : dx * dx + dy * dy + dz * dz;
+            if (measure < sure * sure) {
+                if (nearest) *nearest = ToVec(out);
+                return ref;
+            }
+        }
+        ref = 0;
+    }
     if (dtStatusFailed(query_->findNearestPoly(center, ext, &filter, &ref, out)) || !ref) return 0;
     if (nearest) *nearest = ToVec(out);
     return ref;

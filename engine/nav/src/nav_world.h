@@ -41,6 +41,8 @@ private:
     NavMeshBuildSettings settings_;
     uint64_t sourceHash_ = 0;
     std::vector<int> islandOfPoly_;
+    float climb_ = 0.0f;  // the largest walkable climb of the tiles, part of Detour's nearness
+    static constexpr float kProbeAcross = 0.5f;  // half width of the first, small search box
 };
 
 constexpr int kMaxPathPolys = 512;

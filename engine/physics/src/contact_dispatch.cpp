@@ -4,23 +4,22 @@
 
 namespace engine::physics_detail {
 namespace {
-bool BothIn(const PairSide& a, const PairSide& b) { return Participating(a) && Participating(b); }
-
 // Tells the enabled components of `self`'s object; stops as soon as either side drops out.
 template <class Call>
-void Tell(const PairSide& self, const PairSide& other, Call call) {
-    GameObject* g = self.collider.Get()->gameObject();
+void Tell(const PhysicsWorld& world, const PairSide& self, const PairSide& other, Collider* selfCollider, Call call) {
+    GameObject* g = selfCollider->gameObject();
     for (size_t i = 0; i < g->components().size(); ++i) {
         Component* c = g->components()[i].get();
         if (!c->alive() || !c->enabled()) continue;
         call(*c);
-        if (!BothIn(self, other)) return;
+        if (!world.BothIn(self, other)) return;
     }
 }
 
-void TellTrigger(PairEventKind kind, const PairSide& self, const PairSide& other) {
+void TellTrigger(const PhysicsWorld& world, PairEventKind kind, const PairSide& self, const PairSide& other) {
+    Collider* s = self.collider.Get();
     Collider* o = other.collider.Get();
-    Tell(self, other, [&](Component& c) {
+    Tell(world, self, other, s, [&](Component& c) {
         switch (kind) {
             case PairEventKind::Enter: c.OnTriggerEnter(o); break;
             case PairEventKind::Stay: c.OnTriggerStay(o); break;
@@ -46,10 +45,12 @@ Collision MakeCollision(Collider* self, Collider* other, const ContactData* d, b
     return col;
 }
 
-void TellCollision(PairEventKind kind, const PairSide& self, const PairSide& other, const ContactData* d,
+void TellCollision(const PhysicsWorld& world, PairEventKind kind, const PairSide& self, const PairSide& other,
+                   const ContactData* d,
                    bool selfIsFirst) {
-    const Collision col = MakeCollision(self.collider.Get(), other.collider.Get(), d, selfIsFirst);
-    Tell(self, other, [&](Component& c) {
+    Collider* s = self.collider.Get();
+    const Collision col = MakeCollision(s, other.collider.Get(), d, selfIsFirst);
+    Tell(world, self, other, s, [&](Component& c) {
         if (kind == PairEventKind::Exit) c.OnCollisionExit(col);
         else c.OnCollisionEnter(col);
     });
@@ -60,18 +61,24 @@ void PhysicsWorld::Dispatch() {
     dispatching_ = true;
     for (const PairEvent& e : triggerEvents_) {
         if (!BothIn(e.first, e.second)) continue;
-        TellTrigger(e.kind, e.first, e.second);
+        TellTrigger(*this, e.kind, e.first, e.second);
         if (!BothIn(e.first, e.second)) continue;
-        TellTrigger(e.kind, e.second, e.first);
+        TellTrigger(*this, e.kind, e.second, e.first);
     }
     for (const PairEvent& e : contactEvents_) {
         if (!BothIn(e.first, e.second)) continue;
         const ContactData* d = e.kind == PairEventKind::Enter && e.data < contacts_.size() ? &contacts_[e.data] : nullptr;
-        TellCollision(e.kind, e.first, e.second, d, true);
+        TellCollision(*this, e.kind, e.first, e.second, d, true);
         if (!BothIn(e.first, e.second)) continue;
-        TellCollision(e.kind, e.second, e.first, d, false);
+        TellCollision(*this, e.kind, e.second, e.first, d, false);
     }
     dispatching_ = false;
+}
+
+// The same answer as Participating, from a table by serial instead of through each collider's
+// record: a step delivers thousands of sensor stays, each checked after every call.
+bool PhysicsWorld::Current(const PairSide& side) const {
+    return side.serial < currentSerials_.size() && currentSerials_[side.serial] && side.collider.Get() != nullptr;
 }
 
 }  // namespace engine::physics_detail

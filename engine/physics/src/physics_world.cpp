@@ -96,6 +96,9 @@ void PhysicsWorld::Add(Collider* c) {
     r->handle = Handle<Collider>(c);
     r->owner = g;
     r->serial = nextSerial_++;
+    // Grown by doubling: registrations are rare next to the checks.
+    if (currentSerials_.size() <= r->serial) currentSerials_.resize(std::max<size_t>(2 * currentSerials_.size(), r->serial + 64), 0);
+    currentSerials_[r->serial] = 1;
     r->trigger = c->isTrigger;
     r->layer = g->layer();
     r->body = nullptr;
@@ -121,6 +124,7 @@ void PhysicsWorld::Remove(Collider* c) {
     ColliderRecord* r = c->record_;
     if (!r) return;
     c->record_ = nullptr;
+    currentSerials_[r->serial] = 0;
     (r->trigger ? triggerTrees_ : solidTrees_).Remove(*r);
     if (r->trigger) {
         std::erase(triggers_, r);

@@ -82,6 +82,10 @@ public:
 
     Bounds BoundsOf(const ColliderRecord& record) const;
 
+    // Whether a pair's side still counts: its collider alive and still in that registration.
+    bool Current(const PairSide& side) const;
+    bool BothIn(const PairSide& a, const PairSide& b) const { return Current(a) && Current(b); }
+
 private:
     // Structure (physics_world.cpp).
     ColliderRecord* NewColliderRecord();
@@ -133,11 +137,12 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodyStore_;
     std::vector<BodyRecord*> freeBodies_;
     uint32_t nextSerial_ = 1;
+    std::vector<uint8_t> currentSerials_;  // by serial: 1 while that registration lasts
 
     PairTracker triggerPairs_, contactPairs_;
     std::vector<PairEvent> triggerEvents_, contactEvents_;
     std::vector<ContactData> contacts_;
-    std::vector<WorldShape> triggerShapes_;
+    std::vector<WorldShape> triggerShapes_, solidShapes_;
     std::vector<Collider*> reregister_;
     std::vector<Collider*> deadColliders_;
     std::vector<Rigidbody*> deadBodies_;

@@ -65,7 +65,7 @@ struct ColliderRecord {
     // Its leaf in the world's layer trees (solids and triggers apart), and that tree's layer.
     btDbvtNode* leaf = nullptr;
     int leafLayer = -1;
-    size_t slot = 0;  // a trigger's place in the world's list during the trigger pass
+    size_t slot = 0;  // its place in the world's list of triggers or solids during the trigger pass
     btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // exact, as of the last placement
 
     const btCollisionObject* bulletObject() const;

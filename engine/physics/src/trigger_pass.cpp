@@ -13,6 +13,7 @@ struct PairProbe final : btDbvt::ICollide {
     btCollisionWorld* world = nullptr;
     std::vector<FoundPair>* found = nullptr;
     const std::vector<WorldShape>* triggerShapes = nullptr;  // by trigger slot, taken once per pass
+    const std::vector<WorldShape>* solidShapes = nullptr;    // by solid slot, likewise
     bool againstTriggers = false;
 
     void Process(const btDbvtNode* a, const btDbvtNode* b) override {
@@ -21,7 +22,7 @@ struct PairProbe final : btDbvt::ICollide {
         if (c->owner == t->owner) return;
         const WorldShape& ts = (*triggerShapes)[t->slot];
         if (!againstTriggers) {
-            if (ShapesOverlap(ts, c->worldShape(), *world))
+            if (ShapesOverlap(ts, (*solidShapes)[c->slot], *world))
                 found->push_back({PairKey(t->serial, c->serial), t->collider, c->collider, t->serial, c->serial, 0});
             return;
         }
@@ -44,15 +45,21 @@ void ForEachLayer(uint32_t layers, F f) {
 void PhysicsWorld::FindTriggerPairs() {
     const uint32_t triggerLayers = triggerTrees_.occupied();
     if (!triggerLayers) return;
-    triggerShapes_.resize(triggers_.size());
-    for (size_t i = 0; i < triggers_.size(); ++i) {
-        triggers_[i]->slot = i;
-        triggerShapes_[i] = triggers_[i]->worldShape();
-    }
+    // Each shape is taken once, not once per pair of boxes: a sensor in a fight meets dozens.
+    const auto takeShapes = [](const std::vector<ColliderRecord*>& records, std::vector<WorldShape>& shapes) {
+        shapes.resize(records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            records[i]->slot = i;
+            shapes[i] = records[i]->worldShape();
+        }
+    };
+    takeShapes(triggers_, triggerShapes_);
+    takeShapes(solids_, solidShapes_);
     PairProbe probe;
     probe.world = &world_;
     probe.found = &triggerPairs_.found();
     probe.triggerShapes = &triggerShapes_;
+    probe.solidShapes = &solidShapes_;
     ForEachLayer(triggerLayers, [&](int a) {
         const btDbvtNode* triggers = triggerTrees_.tree(a).m_root;
         const uint32_t meets = MeetMask(a);

@@ -137,6 +137,17 @@ TEST_F(TriggerEvents, ExactShapesDecideNotTheirBoxes) {
     }
 }
 
+// Each solid is tested by its own shape, also after another solid left the world before it.
+TEST_F(TriggerEvents, EachSolidKeepsItsOwnShapeWhenAnEarlierOneLeaves) {
+    engine::SphereCollider* far = Sphere("Far", {30, 0, 0}, 0.2f, false);
+    Sphere("Pebble", {10.9f, 0.9f, 0}, 0.2f, false);  // inside the sensor's box, outside its sphere
+    Box("Rock", {11.2f, 0, 0}, {0.6f, 0.6f, 0.6f});    // overlapping the sphere
+    Sphere("Sensor", {10, 0, 0}, 1.0f, true);
+    EXPECT_EQ(StepAndTake(), (Log{"Sensor enter Rock", "Rock enter Sensor"}));
+    far->gameObject()->SetActive(false);
+    EXPECT_EQ(StepAndTake(), (Log{"Sensor stay Rock", "Rock stay Sensor"}));
+}
+
 TEST_F(TriggerEvents, ABodyFallingIntoATriggerIsReportedWhereItLands) {
     Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
     engine::SphereCollider* ball = Sphere("Ball", {5, 3, 0}, 0.5f, false);
