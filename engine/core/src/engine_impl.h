@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -98,7 +99,7 @@ class ComponentLifecycle {
 public:
     // Awake on every active-in-hierarchy object of the tree, then OnEnable for each enabled one.
     static void ActivateTree(GameObject* root);
-    static void ActivateTrees(const std::vector<GameObject*>& roots);
+    static void ActivateTrees(std::span<GameObject* const> roots);
     // OnDisable on every component whose OnEnable ran, deepest objects last.
     static void DeactivateTree(GameObject* root);
     static void Enable(Component* c);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -11,6 +12,27 @@ void CollectActive(GameObject* g, std::vector<GameObject*>& out) {
     out.push_back(g);
     for (Transform* child : g->transform().children()) CollectActive(child->gameObject(), out);
 }
+
+// Lists reused from call to call, so that pooled objects switched on and off during play allocate
+// nothing. Hooks may switch other objects while a walk runs, so each nesting level has its own
+// list; a deque keeps the outer levels' lists in place when a deeper one is added.
+class ScratchList {
+public:
+    ScratchList() {
+        if (depth_ == lists_.size()) lists_.emplace_back();
+        list_ = &lists_[depth_++];
+        list_->clear();
+    }
+    ~ScratchList() { --depth_; }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<GameObject*>& operator*() { return *list_; }
+
+private:
+    static inline std::deque<std::vector<GameObject*>> lists_;
+    static inline size_t depth_ = 0;
+    std::vector<GameObject*>* list_;
+};
 }  // namespace
 
 void ComponentLifecycle::Enable(Component* c) {
@@ -39,12 +61,13 @@ void ComponentLifecycle::Disable(Component* c) {
     c->OnDisable();
 }
 
-void ComponentLifecycle::ActivateTree(GameObject* root) { ActivateTrees({root}); }
+void ComponentLifecycle::ActivateTree(GameObject* root) { ActivateTrees(std::span<GameObject* const>(&root, 1)); }
 
-void ComponentLifecycle::ActivateTrees(const std::vector<GameObject*>& roots) {
+void ComponentLifecycle::ActivateTrees(std::span<GameObject* const> roots) {
     if (!CurrentImplOrNull()) return;
     HookScope hooks;
-    std::vector<GameObject*> objects;
+    ScratchList scratch;
+    std::vector<GameObject*>& objects = *scratch;
     for (GameObject* root : roots)
         if (root && !root->IsTemplate()) CollectActive(root, objects);
     // Awake on every active object first, so that OnEnable can rely on its neighbours being awake.
@@ -66,10 +89,12 @@ void ComponentLifecycle::ActivateTrees(const std::vector<GameObject*>& roots) {
 
 void ComponentLifecycle::DeactivateTree(GameObject* root) {
     HookScope hooks;
-    std::vector<GameObject*> objects;
+    ScratchList objectList, stackList;
+    std::vector<GameObject*>& objects = *objectList;
     // Objects whose activeInHierarchy just went false: walk every descendant that still has
     // components with OnEnable run.
-    std::vector<GameObject*> stack{root};
+    std::vector<GameObject*>& stack = *stackList;
+    stack.push_back(root);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
