@@ -113,7 +113,9 @@ TEST_F(MaterialTest, EveryBodyMaterialTheGameNamesExistsAndIsDistinct) {
                             std::abs(colours[a].b - colours[b].b);
             // The player's own skin may match one computer squad's colour, not two of one list.
             const bool sameList = (a < names.size() - 5) == (b < names.size() - 5);
-            if (sameList) EXPECT_GT(d, 0.2f) << names[a] << " and " << names[b] << " look alike";
+            if (sameList) {
+                EXPECT_GT(d, 0.2f) << names[a] << " and " << names[b] << " look alike";
+            }
         }
 }
 

@@ -219,7 +219,9 @@ TEST_F(LevelsTest, RaidsFromTheMenuAreHarderThanTheirRotationTwins) {
             return engine::Resources::LoadPrefab("Map/" + name)->GetComponent<MapData>()->managerRaid->TotalEnemies();
         };
         EXPECT_GT(total("mapRaid" + std::to_string(i)), total("mapRaidNormal" + std::to_string(i))) << i;
-        if (i > 0) EXPECT_GE(total("mapRaidNormal" + std::to_string(i)), total("mapRaidNormal" + std::to_string(i - 1)));
+        if (i > 0) {
+            EXPECT_GE(total("mapRaidNormal" + std::to_string(i)), total("mapRaidNormal" + std::to_string(i - 1)));
+        }
     }
 }
 

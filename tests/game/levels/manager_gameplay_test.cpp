@@ -56,9 +56,15 @@ TEST_P(LevelForNumberTest, LoadsTintsAndPlacesTheSquad) {
     for (engine::Component* part : std::initializer_list<engine::Component*>{
              map->managerRaid.Get(), map->managerAllyMob.Get(), map->managerEnemyMob.Get(), map->managerPile.Get(),
              map->managerBoss.Get()})
-        if (part) EXPECT_FALSE(part->gameObject()->activeSelf()) << part->typeName();
-    if (map->FightingZone) EXPECT_FALSE(map->FightingZone->activeSelf());
-    if (map->Portal) EXPECT_FALSE(map->Portal->activeSelf());
+        if (part) {
+            EXPECT_FALSE(part->gameObject()->activeSelf()) << part->typeName();
+        }
+    if (map->FightingZone) {
+        EXPECT_FALSE(map->FightingZone->activeSelf());
+    }
+    if (map->Portal) {
+        EXPECT_FALSE(map->Portal->activeSelf());
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -148,7 +148,9 @@ TEST_F(SquadSetupTest, StickInsideTheDeadZoneGoesNowhereAndAnyPushPastItWalksAtF
         glm::vec3 out(0.0f);
         const bool moved = MobController::StepTarget({1, 0, 1}, c.axes, 0.5f, 6.0f, out);
         EXPECT_EQ(moved, c.moves) << c.axes.x << "," << c.axes.y;
-        if (moved) EXPECT_NEAR(glm::length(out - glm::vec3(1, 0, 1)), 3.0f, 1e-4f) << "full speed whatever the push";
+        if (moved) {
+            EXPECT_NEAR(glm::length(out - glm::vec3(1, 0, 1)), 3.0f, 1e-4f) << "full speed whatever the push";
+        }
     }
 }
 
