@@ -1,13 +1,16 @@
 #include "core/manager_event.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "core/manager_game.h"
 
 namespace Brasswick {
 namespace {
 struct Bus {
-    std::vector<MyEvent> list;
+    // A deque: listeners registered during a raise are appended without moving the others, so
+    // the walk calls each callback in place instead of copying it (a copy may allocate).
+    std::deque<MyEvent> list;
     std::vector<bool> removed;  // parallel to list; removals during a raise wait for its end
     int raising = 0;
     bool dirty = false;
@@ -89,9 +92,7 @@ void ManagerEvent::RaiseEvent(EventCMD cmd, const EventPayload& payload) {
             Remove(b, i);
             continue;
         }
-        // A copy: the listener may register more, which can move the list.
-        EventCallback cb = b.list[i].callBack;
-        cb(payload);
+        b.list[i].callBack(payload);
     }
 }
 
@@ -139,7 +140,7 @@ size_t ManagerEvent::CountFor(EventCMD cmd) {
     return n;
 }
 
-const std::vector<MyEvent>& ManagerEvent::listEvent() {
+const std::deque<MyEvent>& ManagerEvent::listEvent() {
     Bus& b = bus();
     b.dirty = true;
     Compact(b);

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide event bus. Listeners run at once, on the sender's thread, in the order they
 // registered. Registrations are tied to their owner: once it is destroyed they are never invoked.
+#include <deque>
 #include <vector>
 
 #include "core/my_event.h"
@@ -42,7 +43,7 @@ public:
 
     // Live registrations, in order (dead owners' entries are left out).
     static size_t CountFor(EventCMD cmd);
-    static const std::vector<MyEvent>& listEvent();
+    static const std::deque<MyEvent>& listEvent();
 
 private:
     static void Add(MyEvent e);
