@@ -2,6 +2,8 @@
 // level's mesh built at load versus loaded from its baked file.
 #include <benchmark/benchmark.h>
 
+#include "crate_field.h"
+
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -23,24 +25,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// 100 m x 100 m of ground with a scatter of crates, as a fight level might have.
-NavMeshSurface* MakeLevel() {
-    GameObject* level = GameObject::Create("Level");
-    auto* surface = level->AddComponent<NavMeshSurface>();
-    surface->useBaked = false;
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform().SetParent(&level->transform());
-    auto* filter = ground->AddComponent<MeshFilter>();
-    filter->primitive = "plane";
-    filter->size = {100, 0, 100};
-    for (int i = 0; i < 16; ++i) {
-        GameObject* crate = GameObject::Create("Crate");
-        crate->transform().SetParent(&level->transform());
-        crate->transform().SetPosition({-42.0f + 28.0f * static_cast<float>(i % 4), 1, -42.0f + 28.0f * static_cast<float>(i / 4)});
-        crate->AddComponent<NavMeshObstacle>()->size = {3, 2, 3};
-    }
-    return surface;
-}
+NavMeshSurface* MakeLevel() { return bench::MakeCrateField(); }
 
 // Formation slots as the squads lay them out: rings of 6, 12, 18 ... around the centre.
 std::vector<glm::vec3> FormationSlots(int count, float spacing) {

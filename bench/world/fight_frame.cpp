@@ -1,5 +1,7 @@
 #include "fight_frame.h"
 
+#include "crate_field.h"
+
 #include <cmath>
 
 #include "engine/core/layers.h"
@@ -89,24 +91,7 @@ FightFrame::~FightFrame() {
     g_stats = nullptr;
 }
 
-// 100 m x 100 m of ground with a scatter of crates.
-void FightFrame::MakeLevel() {
-    GameObject* level = GameObject::Create("Level");
-    auto* surface = level->AddComponent<NavMeshSurface>();
-    surface->useBaked = false;
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform().SetParent(&level->transform());
-    auto* filter = ground->AddComponent<MeshFilter>();
-    filter->primitive = "plane";
-    filter->size = {100, 0, 100};
-    for (int i = 0; i < 16; ++i) {
-        GameObject* crate = GameObject::Create("Crate");
-        crate->transform().SetParent(&level->transform());
-        crate->transform().SetPosition({-42.0f + 28.0f * static_cast<float>(i % 4), 1, -42.0f + 28.0f * static_cast<float>(i / 4)});
-        crate->AddComponent<NavMeshObstacle>()->size = {3, 2, 3};
-    }
-    surface->Build();
-}
+void FightFrame::MakeLevel() { bench::MakeCrateField()->Build(); }
 
 void FightFrame::MakeUnit(int squad, glm::vec3 slot) {
     const bool blue = squad < 2;

@@ -42,11 +42,7 @@ class LevelsTest : public data_test::DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        static const bool registered = [] {
-            Brasswick::RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
+        Brasswick::RegisterGameComponents();  // once per type; later calls change nothing
         engine::InstallNav(engine());
         engine::InstallPhysics(engine());
         Brasswick::ManagerGame::Clear();

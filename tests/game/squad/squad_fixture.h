@@ -35,11 +35,7 @@ class SquadTest : public data_test::DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        static const bool registered = [] {
-            Brasswick::RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
+        Brasswick::RegisterGameComponents();  // once per type; later calls change nothing
         engine::InstallNav(engine());
         engine::InstallPhysics(engine());
         engine::InstallAnim(engine());
