@@ -1,6 +1,10 @@
-// 60 armed units holding their triggers down at a line of dummies, with the projectile pool warm and
-// about 400 shots in flight: the cost of a fight frame and its heap allocations (goal: none).
+// 60 armed units holding their triggers down at a line of dummies 44 m off, with the projectile pool
+// warm and over 400 shots in flight: the cost of a fight frame and its heap allocations (goal: none),
+// Bullet's own included.
+#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "allocation_counter.h"
 
@@ -22,9 +26,24 @@ namespace weapons_bench {
 namespace {
 
 constexpr int kShooters = 60;
+// The game's bullets fly 36 m/s for 1 s: 60 shooters at full cadence keep under 370 of them in
+// flight. Here they fly 1.4 s at the same speed and land at 44 m, so that over 400 are in flight;
+// a frame costs what it costs in the game per shot in flight, hit and spawned.
+constexpr float kTargetLine = 44.0f;
+constexpr float kFlightTime = 1.4f;
+
+// Bullet allocates through its own hook; count those too, apart as well.
+uint64_t gBulletAllocations = 0;
+void* CountedBulletAlloc(size_t size) {
+    ++gBulletAllocations;
+    bench::NoteAllocation();
+    return std::malloc(size);
+}
+void FreeBullet(void* p) { std::free(p); }
 
 void BM_WeaponsFightFrame(benchmark::State& state) {
     using namespace Brasswick;
+    btAlignedAllocSetCustom(&CountedBulletAlloc, &FreeBullet);
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     engine::Resources::SetRoots({BRASSWICK_BENCH_CONTENT_DIR});
     engine::Engine engine;
@@ -55,20 +74,35 @@ void BM_WeaponsFightFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         auto* g = engine::GameObject::Create("Target");
         g->SetLayer(engine::Layers::NameToLayer("Enemy"));
-        g->transform().SetPosition({i * 3.0f - 15.0f, 0, 24});
+        g->transform().SetPosition({i * 3.0f - 15.0f, 0, kTargetLine});
         auto* c = g->AddComponent<engine::CapsuleCollider>();
         c->radius = 0.5f;
         c->height = 2;
         g->AddComponent<TrainingDummy>()->ID = i;
     }
     auto frame = [&] {
-        for (auto* m : shooters) m->ShootMain(m->transform().position() + glm::vec3(0, 0, 20));
+        for (auto* m : shooters) m->ShootMain(m->transform().position() + glm::vec3(0, 0, kTargetLine));
         engine.Frame(1.0f / 60.0f);
     };
-    for (int i = 0; i < 240; ++i) frame();  // the pools grow to their working size
+    // The pools grow to their working size (each projectile's own impact effects too, which takes a
+    // while: a shot that always missed so far makes its first one when it first hits). Copies are
+    // built from the authored document, so each new one is given the longer flight too.
+    for (int i = 0; i < 900; ++i) {
+        for (auto& h : pool->listProjectile)
+            if (Projectile* p = h.Get()) p->lifeTime = kFlightTime;
+        frame();
+    }
     const size_t warmPool = pool->listProjectile.size();
+    auto impactEffects = [&] {
+        size_t n = 0;
+        for (auto& h : pool->listProjectile)
+            if (h) n += h->listHitEffect.size();
+        return n;
+    };
+    const size_t warmEffects = impactEffects();
     double live = 0;
     const uint64_t allocationsBefore = bench::AllocationCount();
+    const uint64_t bulletBefore = gBulletAllocations;
     for (auto _ : state) {
         frame();
         int n = 0;
@@ -78,8 +112,10 @@ void BM_WeaponsFightFrame(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) / n;
+    state.counters["bullet_allocs/frame"] = static_cast<double>(gBulletAllocations - bulletBefore) / n;
     state.counters["live_projectiles"] = live / n;
     state.counters["pool_growth"] = static_cast<double>(pool->listProjectile.size() - warmPool);
+    state.counters["effect_growth"] = static_cast<double>(impactEffects() - warmEffects);
     engine.Shutdown();
     engine::Resources::ClearCache();
 }

@@ -162,6 +162,58 @@ TEST_F(SummonTest, DroneFollowsItsOwnerAndShootsEnemiesInRange) {
     EXPECT_FLOAT_EQ(shots.back().damage, drone->weapon->baseDamage * 10.0f);
 }
 
+// Summoned objects go to their owner's feet; what is authored must still show them beside a squad
+// member, not inside one or far above the camera: the drone hovers just over the heads, the
+// turret and the mine stand clear of the owner's body with their sensors where they are seen.
+TEST_F(SummonTest, SummonedObjectsShowBesideTheirOwnerWithTheirSensorsWhereTheyAreSeen) {
+    const float kBodyRadius = 0.6f;  // a member's body, with its arms, seen from above
+    auto horizontal = [](glm::vec3 v) { return glm::length(glm::vec2(v.x, v.z)); };
+    SaveSquad({1});
+    MakeSquad({0, 0, 0});
+    ASSERT_NE(squad, nullptr);
+    // Squad members, who hold the summoner in their hands as in a level.
+    Brasswick::PlayerStateMachine* droneOwner = squad->AddAlly(WeaponType::Drone, -2, 1);
+    Brasswick::PlayerStateMachine* turretOwner = squad->AddAlly(WeaponType::Turret, -2, 1);
+    Brasswick::PlayerStateMachine* mineOwner = squad->AddAlly(WeaponType::Mine, -2, 1);
+    ASSERT_TRUE(droneOwner && turretOwner && mineOwner);
+    Step(90);  // into formation
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_START);
+    Step(60 * 4 + 10);  // each has summoned once, and the drone has settled at its hover point
+    auto summoned = [&](Brasswick::PlayerStateMachine* member) -> Brasswick::SummoningObject* {
+        auto* m = dynamic_cast<Brasswick::ManagerCharacterWeapon*>(member->ManagerWeapon.Get());
+        auto* w = m ? Summoner(m) : nullptr;
+        if (!w) return nullptr;
+        for (auto& h : w->listSummoningObject)
+            if (h && h->gameObject()->activeSelf()) return h.Get();
+        return nullptr;
+    };
+
+    auto* drone = dynamic_cast<Brasswick::Drone*>(summoned(droneOwner));
+    ASSERT_NE(drone, nullptr);
+    const glm::vec3 hover = drone->transform().position() - droneOwner->transform().position();
+    EXPECT_GT(hover.y, 2.0f);  // over the heads
+    EXPECT_LT(hover.y, 4.0f);  // in the picture
+    EXPECT_LT(horizontal(hover), 2.5f);
+
+    auto* turret = dynamic_cast<Brasswick::Turret*>(summoned(turretOwner));
+    ASSERT_NE(turret, nullptr);
+    ASSERT_NE(turret->visual.Get(), nullptr);
+    ASSERT_NE(turret->collider.Get(), nullptr);
+    const glm::vec3 seen = turret->visual->transform().position();
+    EXPECT_GT(horizontal(seen - turretOwner->transform().position()), kBodyRadius + 0.5f);
+    const glm::vec3 sensed = turret->transform().TransformPoint(turret->collider->center);
+    EXPECT_LT(horizontal(sensed - seen), 0.1f);
+
+    auto* mine = dynamic_cast<Brasswick::Mine*>(summoned(mineOwner));
+    ASSERT_NE(mine, nullptr);
+    engine::Transform* plate = mine->transform().Find("Plate");
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(mine->rangeCollider.Get(), nullptr);
+    EXPECT_GT(horizontal(plate->position() - mineOwner->transform().position()), kBodyRadius);
+    const glm::vec3 trips = mine->transform().TransformPoint(mine->rangeCollider->center);
+    EXPECT_LT(horizontal(trips - plate->position()), 0.1f);
+}
+
 // Crits follow the streak rule: never more misses in a row than 1 / chance.
 TEST_F(WeaponsTest, CriticalHitsFollowTheStreakRule) {
     TargetDummy* holder = MakeDummy({0, 0, 0}, "Player");
