@@ -107,14 +107,15 @@ void PhysicsWorld::SyncBody(BodyRecord& b) {
     mutableRb.pendingTorque_ = glm::vec3(0.0f);
 }
 
-void PhysicsWorld::WriteBack(BodyRecord& b) {
-    if (b.kinematic || !b.body->isActive()) return;
+bool PhysicsWorld::WriteBack(BodyRecord& b) {
+    if (b.kinematic || !b.body->isActive()) return false;
     const btTransform& xf = b.body->getWorldTransform();
     const glm::quat rotation = ToGlm(xf.getRotation());
     const glm::vec3 position = ToGlm(xf.getOrigin() - xf.getBasis() * b.offset);
     Transform& t = b.owner->transform();
     t.SetPositionAndRotation(position, rotation);
     b.transformVersion = t.worldVersion();
+    return true;
 }
 
 glm::vec3 PhysicsWorld::Velocity(const Rigidbody& rb) const {

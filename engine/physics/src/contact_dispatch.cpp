@@ -4,13 +4,15 @@
 
 namespace engine::physics_detail {
 namespace {
-// Tells the enabled components of `self`'s object; stops as soon as either side drops out.
+// Tells the enabled components of `self`'s object (those with all of `hooks` in their frameHooks);
+// stops as soon as either side drops out.
 template <class Call>
-void Tell(const PhysicsWorld& world, const PairSide& self, const PairSide& other, Collider* selfCollider, Call call) {
+void Tell(const PhysicsWorld& world, const PairSide& self, const PairSide& other, Collider* selfCollider, Call call,
+          unsigned hooks = 0) {
     GameObject* g = selfCollider->gameObject();
     for (size_t i = 0; i < g->components().size(); ++i) {
         Component* c = g->components()[i].get();
-        if (!c->alive() || !c->enabled()) continue;
+        if (!c->alive() || !c->enabled() || (c->frameHooks() & hooks) != hooks) continue;
         call(*c);
         if (!world.BothIn(self, other)) return;
     }
@@ -19,13 +21,17 @@ void Tell(const PhysicsWorld& world, const PairSide& self, const PairSide& other
 void TellTrigger(const PhysicsWorld& world, PairEventKind kind, const PairSide& self, const PairSide& other) {
     Collider* s = self.collider.Get();
     Collider* o = other.collider.Get();
-    Tell(world, self, other, s, [&](Component& c) {
-        switch (kind) {
-            case PairEventKind::Enter: c.OnTriggerEnter(o); break;
-            case PairEventKind::Stay: c.OnTriggerStay(o); break;
-            case PairEventKind::Exit: c.OnTriggerExit(o); break;
-        }
-    });
+    // Stays go only to the components that ask for them, like the per-frame hooks.
+    Tell(
+        world, self, other, s,
+        [&](Component& c) {
+            switch (kind) {
+                case PairEventKind::Enter: c.OnTriggerEnter(o); break;
+                case PairEventKind::Stay: c.OnTriggerStay(o); break;
+                case PairEventKind::Exit: c.OnTriggerExit(o); break;
+            }
+        },
+        kind == PairEventKind::Stay ? Component::kTriggerStay : 0u);
 }
 
 Collision MakeCollision(Collider* self, Collider* other, const ContactData* d, bool selfIsFirst) {

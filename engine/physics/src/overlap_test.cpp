@@ -76,16 +76,17 @@ struct AnyContact final : btCollisionWorld::ContactResultCallback {
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b, btCollisionWorld& world) {
     if (IsRound(a.kind) && IsRound(b.kind)) {
         const btScalar r = a.radius + b.radius;
+        // A sphere's core is a point: the cheaper forms for the common sensor-against-body case.
+        if (a.kind == ColliderShape::Sphere && b.kind == ColliderShape::Sphere)
+            return (a.transform.getOrigin() - b.transform.getOrigin()).length2() <= r * r;
+        if (a.kind == ColliderShape::Sphere) return PointSegmentDistance2(a.transform.getOrigin(), CoreOf(b)) <= r * r;
+        if (b.kind == ColliderShape::Sphere) return PointSegmentDistance2(b.transform.getOrigin(), CoreOf(a)) <= r * r;
         return SegmentSegmentDistance2(CoreOf(a), CoreOf(b)) <= r * r;
     }
     if (a.kind == ColliderShape::Sphere && b.kind == ColliderShape::Box)
         return SphereBox(a.transform.getOrigin(), a.radius, b);
     if (b.kind == ColliderShape::Sphere && a.kind == ColliderShape::Box)
         return SphereBox(b.transform.getOrigin(), b.radius, a);
-    if (a.kind == ColliderShape::Capsule && b.kind == ColliderShape::Sphere) {
-        const btScalar r = a.radius + b.radius;
-        return PointSegmentDistance2(b.transform.getOrigin(), CoreOf(a)) <= r * r;
-    }
     if (!a.object || !b.object) return false;
     AnyContact result;
     world.contactPairTest(const_cast<btCollisionObject*>(a.object), const_cast<btCollisionObject*>(b.object), result);

@@ -1,7 +1,7 @@
 #pragma once
 // Overlapping pairs from one step to the next. Each step the finder lists the pairs it sees; the
-// tracker compares them with the last step's and produces exits, enters and stays, each pair
-// keeping the sequence number of its first contact. Vectors are reused: no allocation once warm.
+// tracker compares them with the last step's and produces exits, enters and stays, the live pairs
+// kept in the order of their first contact. Vectors are reused: no allocation once warm.
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +25,7 @@ struct FoundPair {
     Collider* second = nullptr;
     uint32_t firstSerial = 0, secondSerial = 0;
     uint32_t data = 0;  // index into the finder's own side table
+    bool stays = true;  // someone on either side hears stays; otherwise the pair's stays are skipped
 };
 
 struct PairEvent {
@@ -46,32 +47,41 @@ bool Participating(const PairSide& side);
 class PairTracker {
 public:
     std::vector<FoundPair>& found() { return found_; }
-    // Fills `out` (cleared first) with exits, then enters, then (with `stays`) stays.
+    // Fills `out` (cleared first) with exits, then enters, then (with `stays`) the stays of the
+    // pairs found with their `stays` flag set.
     void Diff(std::vector<PairEvent>& out, bool stays);
-    size_t liveCount() const { return live_.size(); }
+    size_t liveCount() const { return order_.size(); }
     void Clear();
 
 private:
     struct LivePair {
-        uint64_t key;
-        uint64_t sequence;
+        uint64_t key = 0;
         PairSide first;
         PairSide second;
-        uint32_t data;
+        uint32_t data = 0;
+        uint32_t seenInDiff = 0;  // the last Diff whose found pairs held it
+        bool stays = true;
     };
-    // Found pairs by key: open addressing over a power-of-two table (key 0 is never a pair).
-    void IndexFound();
-    int64_t FindFound(uint64_t key) const;
+    // Live pairs by key, kept from step to step: open addressing over a power-of-two table with
+    // linear probing (key 0 is never a pair and marks a free place). Most pairs last many steps,
+    // so each step only looks up what it found instead of indexing it all anew.
+    int64_t Find(uint64_t key) const;
+    void Insert(uint64_t key, uint32_t slot);
+    void Erase(uint64_t key);
+    void Rehash(size_t size);
+    uint32_t NewSlot();
 
     std::vector<FoundPair> found_;
-    std::vector<uint8_t> seen_;
+    std::vector<LivePair> slots_;       // stable places of live pairs, reused through freeSlots_
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> order_, nextOrder_;  // live slots in first-contact order
     std::vector<uint64_t> tableKeys_;
     std::vector<uint32_t> tableSlots_;
+    size_t tableMask_ = 0;
+    size_t tableUsed_ = 0;
     std::vector<uint32_t> fresh_;
-    uint64_t tableMask_ = 0;
-    std::vector<LivePair> live_, next_;
     std::vector<PairEvent> stays_;
-    uint64_t nextSequence_ = 1;
+    uint32_t diffs_ = 0;
 };
 
 }  // namespace engine::physics_detail

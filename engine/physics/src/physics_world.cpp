@@ -57,6 +57,10 @@ PhysicsWorld::PhysicsWorld() {
     // Static colliders are moved by hand and refreshed one by one.
     world_.setForceUpdateAllAabbs(false);
     world_.setGravity(ToBt(gravity_));
+    // Query scratch sized for a crowded fight from the start: the densest moment of a level comes
+    // late, and growing then would allocate in the middle of play.
+    scratch_.candidates.reserve(256);
+    scratch_.overlapping.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -288,8 +292,11 @@ void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     for (BodyRecord* b : bodies_) b->velocityBeforeStep = b->body->getLinearVelocity();
     world_.stepSimulation(dt, 0);
-    for (BodyRecord* b : bodies_) WriteBack(*b);
-    SyncTransforms();
+    bool simulated = false;
+    for (BodyRecord* b : bodies_) simulated = WriteBack(*b) || simulated;
+    // Only the simulation ran since the first pass: unless it moved a body (and the colliders on
+    // and under its object), everything is still in place.
+    if (simulated) SyncTransforms();
     FindTriggerPairs();
     FindContactPairs();
     triggerPairs_.Diff(triggerEvents_, true);

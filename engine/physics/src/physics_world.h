@@ -102,7 +102,7 @@ private:
     void PlaceCollider(ColliderRecord& r);
     bool SyncCollider(ColliderRecord& r);  // false when it must be registered anew
     void SyncBody(BodyRecord& b);
-    void WriteBack(BodyRecord& b);
+    bool WriteBack(BodyRecord& b);  // true when it moved the object
     btTransform PoseOf(const GameObject& g, const btVector3& offset) const;
 
     // Steps (physics_world.cpp, trigger_pass.cpp, contact_dispatch.cpp) and ray walks (ray_queries.cpp).

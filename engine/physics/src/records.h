@@ -66,6 +66,7 @@ struct ColliderRecord {
     btDbvtNode* leaf = nullptr;
     int leafLayer = -1;
     size_t slot = 0;  // its place in the world's list of triggers or solids during the trigger pass
+    bool hearsStays = false;  // a component of its object asks for OnTriggerStay, as of this pass
     btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // exact, as of the last placement
 
     const btCollisionObject* bulletObject() const;

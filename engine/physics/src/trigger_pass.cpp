@@ -1,8 +1,10 @@
 // The trigger pass of a step: for each pair of layers that meet, the triggers' tree of the one is
 // walked against the solids' (and triggers') tree of the other in one simultaneous descent, which is
 // far cheaper than a query per trigger when sensors are many and large. Each pair of touching boxes
-// is kept when the exact shapes touch. Pairs are found in any order; the tracker sorts them.
+// is kept when the exact shapes touch. Pairs are found in any order; the tracker sorts them. A pair
+// whose objects have no component that asks for stays is marked so, and the tracker skips its stays.
 // Nothing is allocated: the descent uses a kept stack.
+#include "engine/core/game_object.h"
 #include "layer_matrix.h"
 #include "overlap_test.h"
 #include "physics_world.h"
@@ -23,15 +25,24 @@ struct PairProbe final : btDbvt::ICollide {
         const WorldShape& ts = (*triggerShapes)[t->slot];
         if (!againstTriggers) {
             if (ShapesOverlap(ts, (*solidShapes)[c->slot], *world))
-                found->push_back({PairKey(t->serial, c->serial), t->collider, c->collider, t->serial, c->serial, 0});
+                found->push_back({PairKey(t->serial, c->serial), t->collider, c->collider, t->serial, c->serial, 0,
+                                  t->hearsStays || c->hearsStays});
             return;
         }
         // Two triggers meet once, the one enabled first being the first of the pair.
         if (t->serial > c->serial) std::swap(t, c);
         if (ShapesOverlap((*triggerShapes)[t->slot], (*triggerShapes)[c->slot], *world))
-            found->push_back({PairKey(t->serial, c->serial), t->collider, c->collider, t->serial, c->serial, 0});
+            found->push_back({PairKey(t->serial, c->serial), t->collider, c->collider, t->serial, c->serial, 0,
+                              t->hearsStays || c->hearsStays});
     }
 };
+
+// Asked again each pass: components come and go, and are enabled and disabled, at any time.
+bool HearsStays(const GameObject& g) {
+    for (const auto& c : g.components())
+        if (c->enabled() && (c->frameHooks() & Component::kTriggerStay) && c->alive()) return true;
+    return false;
+}
 
 template <class F>
 void ForEachLayer(uint32_t layers, F f) {
@@ -50,6 +61,7 @@ void PhysicsWorld::FindTriggerPairs() {
         shapes.resize(records.size());
         for (size_t i = 0; i < records.size(); ++i) {
             records[i]->slot = i;
+            records[i]->hearsStays = HearsStays(*records[i]->owner);
             shapes[i] = records[i]->worldShape();
         }
     };

@@ -29,6 +29,27 @@ TEST_F(Bodies, AFreeBodyFallsAsGravityPredictsThenRestsOnTheFloor) {
     EXPECT_NEAR(glm::length(ball->velocity()), 0.0f, 0.05f);
 }
 
+// The simulation moves a body after the colliders were placed: the body's own shape and a trigger
+// carried under its object must be where the body ended up, not where it began the step.
+TEST_F(Bodies, CollidersOfAFallingBodyAreWhereItEndsEachStep) {
+    engine::Rigidbody* ball = Ball("Ball", {0, 20, 0});
+    engine::GameObject* sight = Object("Sight", {0, 0, 0});
+    sight->transform().SetParent(&ball->transform(), false);
+    sight->SetActive(false);
+    auto* range = sight->AddComponent<engine::SphereCollider>();
+    range->isTrigger = true;
+    range->radius = 2.0f;
+    sight->SetActive(true);
+    auto* own = ball->gameObject()->GetComponent<engine::SphereCollider>();
+    for (int step = 0; step < 30; ++step) {
+        Step();
+        const vec3 at = ball->transform().position();
+        EXPECT_LT(glm::distance(own->bounds().center(), at), 1e-3f) << "step " << step;
+        EXPECT_LT(glm::distance(range->bounds().center(), at), 1e-3f) << "step " << step;
+    }
+    EXPECT_LT(ball->transform().position().y, 19.0f);  // it did fall
+}
+
 TEST_F(Bodies, GravityCanBeTurnedOffPerBodyOrChangedForTheWorld) {
     engine::Rigidbody* floating = Ball("Floating", {0, 5, 0});
     floating->useGravity = false;

@@ -137,6 +137,31 @@ TEST_F(TriggerEvents, ExactShapesDecideNotTheirBoxes) {
     }
 }
 
+TEST_F(TriggerEvents, CapsuleSensorsAreTestedByTheirExactShape) {
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        bool touching;
+    };
+    // A capsule sensor lying along x: radius 0.5, its core from x = -1.5 to 1.5.
+    const Case cases[] = {
+        {"sphere beyond the core's end, within reach", [&] { Sphere("Other", {2.2f, 0, 0}, 0.3f, false); }, true},
+        {"sphere in the box corner, outside the cap", [&] { Sphere("Other", {1.9f, 0.45f, 0.45f}, 0.05f, false); }, false},
+        {"sphere above the middle", [&] { Sphere("Other", {0, 0.7f, 0}, 0.25f, false); }, true},
+        {"standing capsule crossing the middle", [&] { Capsule("Other", {0, 0, 0.8f}, 0.35f, 3.0f); }, true},
+        {"standing capsule beside the cap", [&] { Capsule("Other", {1.9f, 0, 0.45f}, 0.05f, 3.0f); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Capsule("Sensor", {0, 0, 0}, 0.5f, 4.0f, true, 0, engine::CapsuleCollider::kAxisX);
+        c.place();
+        const Log log = StepAndTake();
+        EXPECT_EQ(!log.empty(), c.touching);
+    }
+}
+
 // Each solid is tested by its own shape, also after another solid left the world before it.
 TEST_F(TriggerEvents, EachSolidKeepsItsOwnShapeWhenAnEarlierOneLeaves) {
     engine::SphereCollider* far = Sphere("Far", {30, 0, 0}, 0.2f, false);

@@ -65,8 +65,10 @@ public:
     virtual void OnApplicationPause(bool) {}
 
     // Which per-frame hooks this class uses; the frame loop skips the others. Override to return
-    // a mask of kUpdate | kLateUpdate | kFixedUpdate.
-    static constexpr unsigned kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllFrameHooks = 7;
+    // a mask of kUpdate | kLateUpdate | kFixedUpdate | kTriggerStay. kTriggerStay is OnTriggerStay,
+    // called every physics step for every trigger pair: a fight holds thousands, so the physics
+    // only tracks stays for objects with a component that asks for them.
+    static constexpr unsigned kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kTriggerStay = 8, kAllFrameHooks = 15;
     virtual unsigned frameHooks() const { return kAllFrameHooks; }
 
 private:

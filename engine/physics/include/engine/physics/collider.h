@@ -2,7 +2,8 @@
 // A collision shape on a game object. It follows the object's transform (scale included); its
 // fields may change at run time and take effect at the next physics step.
 //
-// Triggers report OnTriggerEnter/Stay/Exit(Collider*) to the enabled components of both objects;
+// Triggers report OnTriggerEnter/Exit(Collider*) to the enabled components of both objects, and
+// OnTriggerStay to those whose frameHooks() include Component::kTriggerStay (the default does);
 // solid colliders report OnCollisionEnter/Exit when at least one side is a dynamic Rigidbody.
 // Turning a collider off (disabling it, deactivating or destroying its object) ends its contacts
 // quietly: neither side gets an exit callback, as in the engines our content was authored for.

@@ -11,7 +11,8 @@
 // enabled first). A collider turned off (even if turned on again at once), or an object deactivated
 // or destroyed, during the callbacks gets no further callbacks in that step, and none of its pairs
 // report an exit: deactivation ends contacts quietly. Turned on again, it reports what it touches
-// as new enters at the next step.
+// as new enters at the next step. Stays are told only to components whose frameHooks() include
+// kTriggerStay; a pair where no component of either object asks for them costs no stays at all.
 #include <cstddef>
 #include <memory>
 
