@@ -37,7 +37,9 @@ void ServiceWorker::Run() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (next->due > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->due);
+            // Wait on a copy: a Post while the lock is released may move the task list.
+            const auto due = next->due;
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> run = std::move(next->run);
