@@ -1,0 +1,59 @@
+#include "enemies/enemy_attack_state.h"
+
+#include "combat/player_state_machine.h"
+#include "enemies/enemy_chasing_state.h"
+#include "enemies/enemy_state_machine.h"
+
+namespace Brasswick {
+namespace {
+unsigned nextSerial = 0;
+}  // namespace
+
+EnemyAttackState::EnemyAttackState(EnemyStateMachine& machine) : EnemyBaseState(machine), serial(++nextSerial) {}
+
+void EnemyAttackState::Enter() {
+    EnemyStateMachine& m = stateMachine;
+    if (engine::NavMeshAgent* agent = m.Agent.Get(); agent && agent->isActiveAndEnabled()) agent->ResetPath();
+    m.PlayLowerAnim(AnimType::Idle, false);
+    m.Shoot();
+    shotCountdown = m.AttackSpeed;
+    m.currentThinkingTime = 0.0f;
+    m.currentChasingThinkingTime = 0.0f;
+    returnedToIdle = false;
+}
+
+void EnemyAttackState::Tick(float deltaTime) {
+    EnemyStateMachine& m = stateMachine;
+    if (PlayerStateMachine* closest = GetClosestTarget()) m.target = closest;
+    PlayerStateMachine* t = m.target.Get();
+    if (m.listTarget.empty() && !t) {
+        m.GoIdle();
+        return;
+    }
+    if (t) {
+        LookAt(*t);
+        if (DistanceTo(*t) > m.AttackRange + EnemyChasingState::kRangeSlack) {
+            m.GoChasing();
+            return;
+        }
+    }
+    if (m.listTarget.empty()) return;
+    if (shotCountdown > 0.0f && !returnedToIdle) {
+        m.PlayUpperAnim(AnimType::Idle, false);
+        returnedToIdle = true;
+    }
+    shotCountdown -= deltaTime;
+    if (shotCountdown > 0.0f) return;
+    m.Shoot();
+    shotCountdown = m.AttackSpeed;
+    EnemyStateMachine* unit = &m;
+    const unsigned mine = serial;
+    m.managerTimer.Set(m.returnToIdleKey(), EnemyStateMachine::kShotPoseSeconds, [unit, mine] {
+        unit->ParkReturnToIdle();
+        // Only the attack that fired: a later attack state keeps its own flag.
+        if (auto* s = dynamic_cast<EnemyAttackState*>(unit->currentState()); s && s->serial == mine)
+            s->returnedToIdle = false;
+    });
+}
+
+}  // namespace Brasswick

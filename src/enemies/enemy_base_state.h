@@ -1,0 +1,28 @@
+#pragma once
+// What every enemy state shares: the unit it drives and the choice of the closest living target.
+#include "combat/state.h"
+
+namespace Brasswick {
+
+class EnemyStateMachine;
+class PlayerStateMachine;
+
+class EnemyBaseState : public State {
+public:
+    explicit EnemyBaseState(EnemyStateMachine& machine) : stateMachine(machine) {}
+
+    EnemyStateMachine& stateMachine;
+
+    // Nothing while the thinking countdown runs (the caller keeps its target). Otherwise drops
+    // fallen members from the list, returns the nearest (the earlier one on a tie) and restarts
+    // the countdown.
+    PlayerStateMachine* GetClosestTarget();
+
+protected:
+    // Horizontal distance is what weapon range means here; squad members and enemies share the
+    // ground.
+    float DistanceTo(const PlayerStateMachine& member) const;
+    void LookAt(const PlayerStateMachine& member);
+};
+
+}  // namespace Brasswick
