@@ -1,22 +1,11 @@
 #pragma once
-// The four kinds of level object of the main scene. Their game flow (enemy deaths, final fight,
-// boss, piles, raid waves) is built on these fields by the level kinds' own code.
+// The level kinds of the main scene other than the normal one (map_normal.h, included here so that
+// one include still names every kind). Their game flow (boss, piles, raid waves) is built on these
+// fields by the level kinds' own code.
 #include "levels/map_data.h"
+#include "levels/map_normal.h"
 
 namespace Brasswick {
-
-class MapNormal : public MapData {
-public:
-    int numberOfEnemy = 0;
-    int currentNumberOfEnemy = 0;
-    int numberOfFinalEnemy = 0;
-    int currentNumberOfFinalEnemy = 0;
-    bool isFinalFight = false;
-    bool spawnDone = false;
-
-    // Normal levels never carry a chest and do not use the difficulty.
-    void Init(SquadAnchor* controller, GameDifficulty difficulty, bool hasChestReward) override;
-};
 
 class MapBoss : public MapData {
 public:

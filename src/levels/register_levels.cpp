@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "levels/fighting_zone.h"
+#include "levels/final_fight_demo.h"
 #include "levels/manager_gameplay.h"
 #include "levels/map_kinds.h"
 
@@ -22,6 +23,7 @@ void RegisterLevelComponents() {
     Register<FightingZone>("FightingZone");
     Register<SquadAnchor>("SquadAnchor");
     Register<ManagerGameplay>("ManagerGameplay");
+    Register<FinalFightDemo>("FinalFightDemo");
 }
 
 }  // namespace Brasswick

@@ -19,6 +19,8 @@ import random
 PISTOL, AK47, AXE, GRENADE, RPG, SHOTGUN, SNIPER, REVOLVER = 0, 1, 2, 3, 4, 5, 6, 7
 LETTERS = list(range(1, 26))  # A..Z without J
 BOSS_BLUE, BOSS_GREEN, BOSS_ORANGE = 1, 2, 3
+# The plain enemy template the final-fight waves are copied from.
+FINAL_FIGHT_ENEMY = "Units/Enemy"
 
 # Normal maps in rotation order; the index is how far into the game the map comes.
 NORMAL_MAPS = ["map1", "map4", "map8", "map9", "map12", "map16", "map17", "map20", "map24", "map25",
@@ -98,6 +100,10 @@ def edges(width, length, z0=0.0):
     return out
 
 
+# The group template every enemy spawner copies (content/Units/EnemyMob, from tools/enemies).
+ENEMY_MOB_POOL = [{"resource": "Units/EnemyMob"}]
+
+
 def enemy(weapon, body=0):
     return {"BodyType": body, "WeaponType": weapon}
 
@@ -109,8 +115,10 @@ def weapons_for(tier):
     return table[min(tier, len(table) - 1)]
 
 
-def enemy_list(rng, count, tier, letter_share):
+def enemy_list(rng, count, tier, letter_share, armed_only=False):
     pool = weapons_for(tier)
+    if armed_only:  # a revolver holder carries no weapon: it could never shoot
+        pool = [w for w in pool if w != REVOLVER]
     out = []
     for _ in range(count):
         body = rng.choice(LETTERS) if rng.random() < letter_share else 0
@@ -213,7 +221,8 @@ def path_level(name, index, rng):
             sname = "Spawn%d" % len(spawn_nodes)
             spawn_nodes.append(node(sname, (x, 0, pz), rotation=(0, 180, 0)))
             spawn_refs.append(sname)
-    children.append(node("EnemyGroups", components=[{"type": "ManagerEnemyMob", "listEnemyMobData": group_data,
+    children.append(node("EnemyGroups", components=[{"type": "ManagerEnemyMob", "listEnemyMob": ENEMY_MOB_POOL,
+                                                     "listEnemyMobData": group_data,
                                                      "listEnemyPosition": spawn_refs}], children=spawn_nodes))
 
     allies = []
@@ -228,9 +237,12 @@ def path_level(name, index, rng):
     children.append(portal(length - 2.5))
     waves = []
     for w in range(1 + min(3, (index + 2) // 4)):
-        waves.append({"listEnemy": enemy_list(rng, 3 + w + index // 3, tier + 1, letter_share)})
-    children.append(node("FinalFight", components=[{"type": "ManagerFinalFight", "listEnemyWave": waves,
-                                                    "timeBetweenWave": 3.0, "destination": "../FightingZone"}]))
+        waves.append({"listEnemy": enemy_list(rng, 3 + w + index // 3, tier + 1, letter_share, armed_only=True)})
+    # The waves' pool: one plain enemy waiting inactive, copied as the waves need more.
+    pool = node("Enemies", children=[{"name": "Enemy", "prefab": FINAL_FIGHT_ENEMY, "active": False}])
+    children.append(node("FinalFight", components=[{"type": "ManagerFinalFight", "listEnemyObject": ["Enemies/Enemy"],
+                                                    "listEnemyWave": waves, "timeBetweenWave": 3.0,
+                                                    "destination": "../FightingZone"}], children=[pool]))
     kind = {"type": "MapNormal", "ManagerEnemyMob": "EnemyGroups", "ManagerAllyMob": "Allies",
             "ManagerFinalFight": "FinalFight", "FightingZone": "FightingZone", "Portal": "Portal",
             "TeamSpawnPosition": "TeamSpawnPosition"}
@@ -265,7 +277,8 @@ def boss_level(name, index, rng):
             sname = "Spawn%d" % len(spawn_nodes)
             spawn_nodes.append(node(sname, (x, 0, pz), rotation=(0, 180, 0)))
             spawn_refs.append(sname)
-    children.append(node("EnemyGroups", components=[{"type": "ManagerEnemyMob", "listEnemyMobData": groups,
+    children.append(node("EnemyGroups", components=[{"type": "ManagerEnemyMob", "listEnemyMob": ENEMY_MOB_POOL,
+                                                     "listEnemyMobData": groups,
                                                      "listEnemyPosition": spawn_refs}], children=spawn_nodes))
     children.append(fighting_zone(corridor_l + 4, 8, 4))
     block = wall("BlockEntrance", 0, corridor_l + 0.5, corridor_w + 1, height=2.2)
