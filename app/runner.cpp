@@ -32,11 +32,6 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-void NoteUnbuiltFeatures(const CommandLine& o) {
-    if (o.autoplay) std::fprintf(stderr, "note: --autoplay is not built yet\n");
-    if (o.levels > 0) std::fprintf(stderr, "note: --levels is not built yet\n");
-}
-
 uint64_t ChooseSeed(const CommandLine& o) {
     if (o.seed) return *o.seed;
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -58,7 +53,7 @@ private:
             engine_.Frame(kFixedFrame);
             ++frames_;
         }
-        return 0;
+        return Brasswick::ExitCode();
     }
 
     int RunWindowed() {
@@ -96,7 +91,7 @@ private:
                 if (!engine::WriteScreenshotPng(options_.screenshot)) return Fail("cannot write " + options_.screenshot);
             }
             window_->SwapBuffers();
-            if (finished) return 0;
+            if (finished) return Brasswick::ExitCode();
             Pace(now);
         }
     }
@@ -130,7 +125,6 @@ private:
 }  // namespace
 
 int RunGame(const CommandLine& options) {
-    NoteUnbuiltFeatures(options);
     engine::Resources::SetRoots(
         ContentRoots(std::getenv("BRASSWICK_CONTENT"), BRASSWICK_CONTENT_DIR, BRASSWICK_GENERATED_CONTENT_DIR));
 

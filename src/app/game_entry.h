@@ -16,7 +16,7 @@ struct GameStartOptions {
     std::string dataDir;  // preferences and local service files
     uint64_t seed = 1;
     bool headless = false;
-    bool autoplay = false;
+    bool autoplay = false;  // the bot plays (installed into the engine by StartGame)
     int levels = 0;  // with autoplay: quit after this many finished levels (0: never)
     // The scene the program opens. A scene document with "services": false (the galleries and
     // demos) runs without ads, consent and analytics.
@@ -39,5 +39,7 @@ void StopGame(engine::Engine& engine);
 const char* StartSceneName();
 // True once the game asks the program to quit (the bot finished its levels, for example).
 bool QuitRequested();
+// The exit code the game asks for when it quits: 0, or non-zero when the bot could not play.
+int ExitCode();
 
 }  // namespace Brasswick

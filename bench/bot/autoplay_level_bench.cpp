@@ -1,0 +1,103 @@
+// A whole headless level played by the bot, from the program's start on a fresh record: the loading
+// screen, the consent popup, level 1 walked, fought and won, and the results claimed. Reports how
+// many simulated seconds pass per wall-clock second (goal: as fast as the processor allows; the
+// fixed 1/60 s frame keeps the run the same on any machine) and the heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "allocation_counter.h"
+#include "app/game_entry.h"
+#include "bot/autoplay.h"
+#include "engine/anim/register.h"
+#include "engine/anim/skeleton2d/skeleton2d_system.h"
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/nav/register.h"
+#include "engine/physics/register.h"
+#include "engine/prefs/memory_preference_store.h"
+#include "engine/render/register.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui.h"
+
+using namespace Brasswick;
+
+namespace {
+
+void BM_AutoplayLevelOne(benchmark::State& state) {
+    engine::Resources::SetRoots({BRASSWICK_BENCH_CONTENT_DIR});
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    RegisterGameComponents();
+    const auto dir = std::filesystem::temp_directory_path() / ("brasswick_bench_bot_" + std::to_string(::getpid()));
+    std::FILE* lines = std::tmpfile();
+    double simSeconds = 0, wallSeconds = 0, levelSeconds = 0;
+    uint64_t frames = 0, allocations = 0;
+    int wins = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Input::Reset();
+        {
+            engine::Engine engine;
+            engine::InstallInput(engine);
+            engine::InstallTweens(engine);
+            engine::InstallPhysics(engine);
+            engine::InstallNav(engine);
+            engine::InstallAnim(engine);
+            engine::skeleton2d::InstallSkeleton2d(engine);
+            engine::InstallAudio(engine, false);
+            engine::InstallUi(engine, false, 540, 960);
+            engine::InstallRender(engine, engine::RenderMode::Counting);
+            AutoplaySettings settings;
+            settings.levels = 1;
+            settings.out = lines;
+            AutoplaySystem* bot = Autoplay::Install(engine, settings);
+            GameStartOptions options;
+            options.dataDir = dir.string();
+            options.headless = true;
+            options.autoplay = true;
+            options.levels = 1;
+            options.firstScene = StartSceneName();
+            options.preferences = std::make_shared<engine::MemoryPreferenceStore>();
+            StartGame(engine, options);
+            engine::SceneManager::LoadScene(options.firstScene);
+
+            const uint64_t allocationsBefore = bench::AllocationCount();
+            const auto start = std::chrono::steady_clock::now();
+            uint64_t runFrames = 0;
+            while (!QuitRequested() && runFrames < 60 * 700) {
+                engine.Frame(1.0f / 60.0f);
+                ++runFrames;
+            }
+            wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            allocations += bench::AllocationCount() - allocationsBefore;
+            frames += runFrames;
+            simSeconds += runFrames / 60.0;
+            levelSeconds += bot->lastResult().simSeconds;
+            wins += bot->lastResult().win ? 1 : 0;
+            StopGame(engine);
+            engine.Shutdown();
+        }
+    }
+    std::fclose(lines);
+    std::filesystem::remove_all(dir);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["sim_s_per_wall_s"] = wallSeconds > 0 ? simSeconds / wallSeconds : 0;
+    state.counters["level_sim_s"] = levelSeconds / runs;
+    state.counters["frames"] = static_cast<double>(frames) / runs;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["wins"] = wins / runs;
+}
+BENCHMARK(BM_AutoplayLevelOne)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
