@@ -1,6 +1,7 @@
 #include "app/game_entry.h"
 
 #include "app/loading_scp.h"
+#include "bot/autoplay.h"
 #include "combat/id_component.h"
 #include "combat/register_combat.h"
 #include "core/core_game.h"
@@ -9,6 +10,7 @@
 #include "core/register_interface.h"
 #include "data/data_use_in_game.h"
 #include "data/register_data.h"
+#include "enemies/register_enemies.h"
 #include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/random.h"
@@ -22,6 +24,8 @@
 #include "engine/ui/register.h"
 #include "engine/prefs/preferences.h"
 #include "engine/prefs/sqlite_preference_store.h"
+#include "home/results_register.h"
+#include "home/register_home.h"
 #include "levels/register_levels.h"
 #include "services/register_services.h"
 #include "services/start_services.h"
@@ -58,9 +62,12 @@ void RegisterGameComponents() {
     RegisterSpineComponents();
     RegisterServiceComponents();
     RegisterCombatComponents();
+    RegisterHomeComponents();
+    RegisterResultsComponents();
+    RegisterEnemyComponents();
 }
 
-void StartGame(engine::Engine&, const GameStartOptions& options) {
+void StartGame(engine::Engine& engine, const GameStartOptions& options) {
     std::shared_ptr<engine::PreferenceStore> store = options.preferences;
     if (!store) {
         auto sqlite = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
@@ -73,6 +80,11 @@ void StartGame(engine::Engine&, const GameStartOptions& options) {
     engine::Random::Seed(options.seed);
     DataUseInGame::LoadData();
     if (SceneUsesServices(options.firstScene)) StartServices({options.dataDir, options.headless});
+    if (options.autoplay) {
+        AutoplaySettings bot;
+        bot.levels = options.levels;
+        Autoplay::Install(engine, bot);
+    }
 }
 
 void StopGame(engine::Engine&) {
@@ -83,6 +95,7 @@ void StopGame(engine::Engine&) {
 }
 
 const char* StartSceneName() { return "Loading"; }
-bool QuitRequested() { return false; }
+bool QuitRequested() { return Autoplay::QuitRequested(); }
+int ExitCode() { return Autoplay::ExitCode(); }
 
 }  // namespace Brasswick

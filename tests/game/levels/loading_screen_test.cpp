@@ -92,7 +92,8 @@ TEST_F(LoadingScreenTest, LeavingClearsTheBusAndTheGameplaySceneLoadsLevelOne) {
     EXPECT_EQ(manager->loadedChoice().mapName, "map0");
     EXPECT_NE(engine::FindObject("map0(Clone)"), nullptr);
     EXPECT_EQ(manager->mobController->placements(), 1);
-    EXPECT_EQ(ManagerEvent::CountFor(EventCMD::EVENT_CALCULATE_PRIZE), 1u);
+    // The level manager's and the home screen's; none left over from before the load.
+    EXPECT_EQ(ManagerEvent::CountFor(EventCMD::EVENT_CALCULATE_PRIZE), 2u);
 }
 
 TEST_F(LoadingScreenTest, TheStartSceneDriverKeepsRunningInGameplay) {
