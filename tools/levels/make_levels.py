@@ -16,7 +16,7 @@ import os
 import random
 
 # Weapon and body values as the game stores them.
-PISTOL, AK47, AXE, GRENADE, RPG, SHOTGUN, SNIPER, REVOLVER = 0, 1, 2, 3, 4, 5, 6, 7
+PISTOL, AK47, AXE, GRENADE, RPG, SHOTGUN, SNIPER = 0, 1, 2, 3, 4, 5, 6
 LETTERS = list(range(1, 26))  # A..Z without J
 BOSS_BLUE, BOSS_GREEN, BOSS_ORANGE = 1, 2, 3
 # The plain enemy template the final-fight waves are copied from.
@@ -109,16 +109,15 @@ def enemy(weapon, body=0):
 
 
 def weapons_for(tier):
-    """Enemy weapons by strength tier: pistols first, rifles and shotguns later, snipers and RPGs last."""
-    table = [[PISTOL], [PISTOL, PISTOL, AK47], [PISTOL, AK47, REVOLVER], [AK47, SHOTGUN, REVOLVER],
+    """Enemy weapons by strength tier: pistols first, rifles and shotguns later, snipers and RPGs last.
+    No revolvers: a revolver holder carries no weapon and could never shoot."""
+    table = [[PISTOL], [PISTOL, PISTOL, AK47], [PISTOL, AK47, PISTOL], [AK47, SHOTGUN, PISTOL],
              [AK47, SHOTGUN, SNIPER], [AK47, SHOTGUN, SNIPER, RPG], [SHOTGUN, SNIPER, RPG, GRENADE]]
     return table[min(tier, len(table) - 1)]
 
 
-def enemy_list(rng, count, tier, letter_share, armed_only=False):
+def enemy_list(rng, count, tier, letter_share):
     pool = weapons_for(tier)
-    if armed_only:  # a revolver holder carries no weapon: it could never shoot
-        pool = [w for w in pool if w != REVOLVER]
     out = []
     for _ in range(count):
         body = rng.choice(LETTERS) if rng.random() < letter_share else 0
@@ -237,7 +236,7 @@ def path_level(name, index, rng):
     children.append(portal(length - 2.5))
     waves = []
     for w in range(1 + min(3, (index + 2) // 4)):
-        waves.append({"listEnemy": enemy_list(rng, 3 + w + index // 3, tier + 1, letter_share, armed_only=True)})
+        waves.append({"listEnemy": enemy_list(rng, 3 + w + index // 3, tier + 1, letter_share)})
     # The waves' pool: one plain enemy waiting inactive, copied as the waves need more.
     pool = node("Enemies", children=[{"name": "Enemy", "prefab": FINAL_FIGHT_ENEMY, "active": False}])
     children.append(node("FinalFight", components=[{"type": "ManagerFinalFight", "listEnemyObject": ["Enemies/Enemy"],
