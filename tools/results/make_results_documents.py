@@ -113,7 +113,7 @@ def zone_label(angle, text):
 
 def progress_panel():
     # Children of the dial hang from its centre, not from the middle of its rectangle.
-    dial = node("Dial", [rect(pos=(0, -450), size=DIAL_SIZE, pivot=(0.5, DIAL_PIVOT_Y)),
+    dial = node("Dial", [rect(pos=(0, -480), size=DIAL_SIZE, pivot=(0.5, DIAL_PIVOT_Y)),
                          image("Sprites/Results/Dial")],
                 [zone_label(a, t) for a, t in ZONE_LABELS] +
                 [node("Needle", [rect((0.5, DIAL_PIVOT_Y), (0, 0), NEEDLE_SIZE, pivot=(0.5, NEEDLE_PIVOT_Y)),
@@ -121,19 +121,20 @@ def progress_panel():
     ad_row = row("Row", (110, 0, 6), [
         node("Icon", [rect(size=(76, 76)), image("Sprites/Icons/Coin"), fixed_width(76)]),
         node("Value", [rect(size=(300, 100)), label("", 60, outline="#8A5A00FF", wrap=False)])])
-    watch = button("WatchAds", "Ad", (0, -600), (660, 170), None, None, sprite="Sprites/Interface/ButtonAd",
+    watch = button("WatchAds", "Ad", (0, -570), (660, 170), None, None, sprite="Sprites/Interface/ButtonAd",
                    border=AD_BORDER, extra_children=[ad_row])
-    no_thanks = button("NoThanks", "Grey", (0, -830), (460, 130), "NO, THANKS", "#3A3F4AFF", caption_size=44)
-    card = node("Card", [rect(pos=(0, 0), size=(940, 1440)), image("Sprites/Interface/PanelBlue", sliced=(52, 52, 52, 52))], [
+    # The claim buttons stay above the bottom banner ad (about 150 px of the reference height).
+    no_thanks = button("NoThanks", "Grey", (0, -740), (460, 130), "NO, THANKS", "#3A3F4AFF", caption_size=44)
+    card = node("Card", [rect(pos=(0, 40), size=(940, 1360)), image("Sprites/Interface/PanelBlue", sliced=(52, 52, 52, 52))], [
         node("Ribbon", [rect((0.5, 1), (0, -10), (780, 170)), image("Sprites/Interface/Ribbon", sliced=(90, 40, 90, 40))], [
             node("Title", [stretch((0, 10)), label("VICTORY!", 72, outline="#7A1F1FFF")])]),
-        node("Result", [rect(pos=(0, 410), size=(360, 360)), image("Sprites/Results/Win")]),
-        node("Prize", [rect(pos=(0, 150), size=(620, 130)), image("Sprites/Interface/PanelDark", "#FFFFFFE6",
+        node("Result", [rect(pos=(0, 370), size=(360, 360)), image("Sprites/Results/Win")]),
+        node("Prize", [rect(pos=(0, 110), size=(620, 130)), image("Sprites/Interface/PanelDark", "#FFFFFFE6",
                                                                    sliced=(52, 52, 52, 52), ppu=1.2)], [
             row("Row", (0, 0, 4), [
                 node("Icon", [rect(size=(104, 104)), image("Sprites/Icons/Coin"), fixed_width(104)]),
                 node("Amount", [rect(size=(300, 120)), label("0", 84, "#FFD53DFF", outline="#5A3A00FF", wrap=False)])])]),
-        node("Hint", [rect(pos=(0, 50), size=(860, 70)), label("WATCH A VIDEO TO MULTIPLY YOUR PRIZE", 34, "#DDE8FFFF")]),
+        node("Hint", [rect(pos=(0, 10), size=(860, 70)), label("WATCH A VIDEO TO MULTIPLY YOUR PRIZE", 34, "#DDE8FFFF")]),
         dial,
     ])
     fly_coin = node("FlyCoin", [rect(size=(96, 96)), image("Sprites/Icons/Coin")], active=False)
