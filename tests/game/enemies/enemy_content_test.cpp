@@ -39,7 +39,9 @@ TEST_F(EnemyContentTest, EveryAlphabetBodyLoadsWithAnAnimatorThatKnowsItsStates)
                 EXPECT_TRUE(a.HasState(ManagerAnimator::GetUpperAnim(anim, WeaponType::Pistol), 0));
                 // The legs have no shooting pose: that request names nothing.
                 const std::string lower = ManagerAnimator::GetLowerAnim(anim, WeaponType::Pistol);
-                if (!lower.empty()) EXPECT_TRUE(a.HasState(lower, 1)) << lower;
+                if (!lower.empty()) {
+                    EXPECT_TRUE(a.HasState(lower, 1)) << lower;
+                }
             }
         } else {
             for (AnimType anim : {AnimType::Idle, AnimType::Run, AnimType::Shoot, AnimType::Die})

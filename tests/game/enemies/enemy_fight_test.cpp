@@ -120,7 +120,9 @@ TEST_F(EnemyFightTest, ShotsComeOnEntryThenEveryAttackSpeedWithAShortShootPose) 
     EXPECT_EQ(e->currentUpperAnim, AnimType::Idle);
     // The weapon deals the unit's damage, not scaled by the weapon's base damage.
     for (const Shot& s : shots)
-        if (s.owner == e) EXPECT_FLOAT_EQ(s.damage, e->Damage);
+        if (s.owner == e) {
+            EXPECT_FLOAT_EQ(s.damage, e->Damage);
+        }
 }
 
 TEST_F(EnemyFightTest, AnEnemyThatLosesItsLastTargetGoesIdleAndStaysThere) {
