@@ -24,12 +24,8 @@ void EnemyAttackState::Enter() {
 
 void EnemyAttackState::Tick(float deltaTime) {
     EnemyStateMachine& m = stateMachine;
-    if (PlayerStateMachine* closest = GetClosestTarget()) m.target = closest;
+    if (!RetargetOrGoIdle()) return;
     PlayerStateMachine* t = m.target.Get();
-    if (m.listTarget.empty() && !t) {
-        m.GoIdle();
-        return;
-    }
     if (t) {
         LookAt(*t);
         if (DistanceTo(*t) > m.AttackRange + EnemyChasingState::kRangeSlack) {

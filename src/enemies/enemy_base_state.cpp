@@ -29,6 +29,16 @@ PlayerStateMachine* EnemyBaseState::GetClosestTarget() {
     return best;
 }
 
+bool EnemyBaseState::RetargetOrGoIdle() {
+    EnemyStateMachine& m = stateMachine;
+    if (PlayerStateMachine* closest = GetClosestTarget()) m.target = closest;
+    if (m.listTarget.empty() && !m.target.Get()) {
+        m.GoIdle();
+        return false;
+    }
+    return true;
+}
+
 float EnemyBaseState::DistanceTo(const PlayerStateMachine& member) const {
     glm::vec3 d = member.transform().position() - stateMachine.transform().position();
     d.y = 0.0f;

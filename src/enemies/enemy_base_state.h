@@ -18,6 +18,10 @@ public:
     // the countdown.
     PlayerStateMachine* GetClosestTarget();
 
+    // Takes the closest target when one is returned. With no target and nobody known the unit goes
+    // idle and this returns false: the caller's state has been left and its tick must end.
+    bool RetargetOrGoIdle();
+
 protected:
     // Horizontal distance is what weapon range means here; squad members and enemies share the
     // ground.

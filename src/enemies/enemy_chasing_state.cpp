@@ -19,12 +19,8 @@ void EnemyChasingState::Enter() {
 
 void EnemyChasingState::Tick(float) {
     EnemyStateMachine& m = stateMachine;
-    if (PlayerStateMachine* closest = GetClosestTarget()) m.target = closest;
+    if (!RetargetOrGoIdle()) return;
     PlayerStateMachine* t = m.target.Get();
-    if (m.listTarget.empty() && !t) {
-        m.GoIdle();
-        return;
-    }
     if (m.currentChasingThinkingTime > 0.0f) return;
     if (t && DistanceTo(*t) > m.AttackRange + kRangeSlack) {
         if (engine::NavMeshAgent* agent = m.Agent.Get(); agent && agent->isActiveAndEnabled())

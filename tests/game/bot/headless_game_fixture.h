@@ -12,6 +12,7 @@
 #include "bot/autoplay.h"
 #include "core/manager_game.h"
 #include "data_fixture.h"
+#include "levels_fixture.h"
 #include "engine/anim/register.h"
 #include "engine/anim/skeleton2d/skeleton2d_system.h"
 #include "engine/audio/audio.h"
@@ -28,18 +29,6 @@
 #include "engine/ui/ui.h"
 
 namespace bot_test {
-
-// Runs an action from inside the next frame's Update, as the game's own callers do.
-class RunInFrameComponent : public engine::Component {
-public:
-    std::function<void()> action;
-    void Update() override {
-        if (auto a = std::move(action)) {
-            action = nullptr;
-            a();
-        }
-    }
-};
 
 class HeadlessGameTest : public data_test::DataTest {
 protected:
@@ -96,7 +85,7 @@ protected:
         running_ = false;
     }
     void RunInFrame(std::function<void()> action) {
-        engine::GameObject::Create("RunInFrame")->AddComponent<RunInFrameComponent>()->action = std::move(action);
+        engine::GameObject::Create("RunInFrame")->AddComponent<levels_test::RunInFrame>()->action = std::move(action);
         Step();
     }
     // Frames until `done` holds, at most `frames`; true when it held.
