@@ -1,25 +1,12 @@
 #pragma once
-// The level kinds of the main scene other than the normal one (map_normal.h, included here so that
-// one include still names every kind). Their game flow (boss, piles, raid waves) is built on these
-// fields by the level kinds' own code.
+// Every level kind of the main scene: one include names them all. The raid kind lives here until its
+// game flow is built; the others have their own files.
+#include "levels/map_bonus.h"
+#include "levels/map_boss.h"
 #include "levels/map_data.h"
 #include "levels/map_normal.h"
 
 namespace Brasswick {
-
-class MapBoss : public MapData {
-public:
-    int numberOfEnemy = 0;
-    int currentNumberOfEnemy = 0;
-    bool isFinalFight = false;
-    bool spawnDone = false;
-    bool isBossDead = false;
-};
-
-class MapBonus : public MapData {
-public:
-    int pileNumber = 0;  // piles still standing
-};
 
 class MapRaid : public MapData {
 public:
