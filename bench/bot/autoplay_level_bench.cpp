@@ -13,20 +13,13 @@
 #include "allocation_counter.h"
 #include "app/game_entry.h"
 #include "bot/autoplay.h"
-#include "engine/anim/register.h"
-#include "engine/anim/skeleton2d/skeleton2d_system.h"
-#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/nav/register.h"
-#include "engine/physics/register.h"
 #include "engine/prefs/memory_preference_store.h"
-#include "engine/render/register.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/ui.h"
+#include "headless_game.h"
 
 using namespace Brasswick;
 
@@ -47,15 +40,7 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
         engine::Input::Reset();
         {
             engine::Engine engine;
-            engine::InstallInput(engine);
-            engine::InstallTweens(engine);
-            engine::InstallPhysics(engine);
-            engine::InstallNav(engine);
-            engine::InstallAnim(engine);
-            engine::skeleton2d::InstallSkeleton2d(engine);
-            engine::InstallAudio(engine, false);
-            engine::InstallUi(engine, false, 540, 960);
-            engine::InstallRender(engine, engine::RenderMode::Counting);
+            bench::InstallHeadlessSystems(engine);
             AutoplaySettings settings;
             settings.levels = 1;
             settings.out = lines;

@@ -1,5 +1,5 @@
 #pragma once
-// Payload of EVENT_SOMEONE_HIT.
+// Payload of EVENT_SOMEONE_HIT, sent by pointer (read with PayloadAs during the raise).
 namespace Brasswick {
 
 class StateMachine;

@@ -1,5 +1,6 @@
 #pragma once
-// Payload of EVENT_FOUND_PLAYER, sent by an enemy's sensor when a squad member comes into sight.
+// Payload of EVENT_FOUND_PLAYER, sent by pointer by an enemy's sensor when a squad member comes into
+// sight (read with PayloadAs during the raise).
 namespace Brasswick {
 
 class PlayerStateMachine;

@@ -37,7 +37,8 @@ void StateMachine::Hit(float damage, StateMachine* attacker, bool) {
     CharacterHit hit;
     hit.attacker = attacker;
     hit.receiver = this;
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_SOMEONE_HIT, hit);
+    // By pointer: the bus reads it during the call, and a copy would reach the heap on every hit.
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_SOMEONE_HIT, static_cast<const CharacterHit*>(&hit));
 }
 
 WeaponType StateMachine::weaponType() const {

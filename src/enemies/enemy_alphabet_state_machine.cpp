@@ -85,7 +85,7 @@ void EnemyAlphabetStateMachine::Hit(float damage, StateMachine* attacker, bool i
     CharacterHit hit;
     hit.attacker = attacker;
     hit.receiver = this;
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_SOMEONE_HIT, hit);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_SOMEONE_HIT, static_cast<const CharacterHit*>(&hit));  // see StateMachine::Hit
     if (isCrit)
         if (engine::ParticleSystem* ps = psCrit.Get()) ps->gameObject()->SetActive(true);
     ShowHit(damage, isCrit);

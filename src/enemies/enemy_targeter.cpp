@@ -36,7 +36,8 @@ void EnemyTargeter::OnTriggerEnter(engine::Collider* other) {
     found.EnemyID = o->ID;
     found.Player = member;
     found.MobID = o->MobID;
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_FOUND_PLAYER, found);
+    // By pointer: read during the call; a copy would reach the heap for every sighting.
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_FOUND_PLAYER, static_cast<const PlayerFoundData*>(&found));
 }
 
 }  // namespace Brasswick
