@@ -126,6 +126,18 @@ glm::vec3 FightFrame::Centre(int squad) const {
     return {std::cos(a) * orbit, 0, std::sin(a) * orbit};
 }
 
+int FightFrame::PairsCloserThan(float distance) const {
+    int pairs = 0;
+    for (size_t i = 0; i < units_.size(); ++i) {
+        const glm::vec3 a = units_[i].agent->transform().position();
+        for (size_t j = i + 1; j < units_.size(); ++j) {
+            const glm::vec3 d = units_[j].agent->transform().position() - a;
+            if (d.x * d.x + d.z * d.z < distance * distance) ++pairs;
+        }
+    }
+    return pairs;
+}
+
 void FightFrame::Frame() {
     time_ += kFrame;
     glm::vec3 centres[kSquads];

@@ -35,6 +35,9 @@ public:
     const FightStats& stats() const { return stats_; }
     engine::NavSystem* nav() const { return nav_; }
     int units() const { return static_cast<int>(units_.size()); }
+    // Pairs of units whose centres are nearer than `distance` across the ground: how well the crowd
+    // keeps them apart. Quadratic; for after the measured frames.
+    int PairsCloserThan(float distance) const;
 
 private:
     struct Unit {

@@ -28,6 +28,9 @@ void RunFight(benchmark::State& state, bool queries, bool colliders = true) {
     state.counters["overlap_hits"] = overlaps / n;
     state.counters["sensor_events"] = static_cast<double>(fight.stats().enters + fight.stats().exits - start.enters - start.exits) / n;
     state.counters["sensor_pairs"] = pairs / n;  // enemy bodies inside sensors, on average
+    // Units standing in each other after the run (bodies of radius 0.4 each): the crowd's spacing,
+    // so that a cheaper crowd that lets them pile up shows here.
+    state.counters["overlapping_units"] = fight.PairsCloserThan(0.6f);
 }
 
 // 300 agents, 300 sensors, 600 queries.

@@ -4,16 +4,7 @@
 
 namespace engine::physics_detail {
 namespace {
-struct Segment {
-    btVector3 a, b;
-};
-
-Segment CoreOf(const WorldShape& s) {
-    const btVector3 c = s.transform.getOrigin();
-    if (s.kind != ColliderShape::Capsule) return {c, c};
-    const btVector3 axis = s.transform.getBasis().getColumn(s.axis) * s.halfHeight;
-    return {c - axis, c + axis};
-}
+using Segment = ShapeCore;
 
 btScalar PointSegmentDistance2(const btVector3& p, const Segment& s) {
     const btVector3 d = s.b - s.a;
@@ -73,15 +64,27 @@ struct AnyContact final : btCollisionWorld::ContactResultCallback {
 };
 }  // namespace
 
+ShapeCore CoreOf(const WorldShape& s) {
+    const btVector3 c = s.transform.getOrigin();
+    if (s.kind != ColliderShape::Capsule) return {c, c};
+    const btVector3 axis = s.transform.getBasis().getColumn(s.axis) * s.halfHeight;
+    return {c - axis, c + axis};
+}
+
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b, btCollisionWorld& world) {
+    return ShapesOverlap(a, CoreOf(a), b, CoreOf(b), world);
+}
+
+bool ShapesOverlap(const WorldShape& a, const ShapeCore& coreA, const WorldShape& b, const ShapeCore& coreB,
+                   btCollisionWorld& world) {
     if (IsRound(a.kind) && IsRound(b.kind)) {
         const btScalar r = a.radius + b.radius;
         // A sphere's core is a point: the cheaper forms for the common sensor-against-body case.
         if (a.kind == ColliderShape::Sphere && b.kind == ColliderShape::Sphere)
             return (a.transform.getOrigin() - b.transform.getOrigin()).length2() <= r * r;
-        if (a.kind == ColliderShape::Sphere) return PointSegmentDistance2(a.transform.getOrigin(), CoreOf(b)) <= r * r;
-        if (b.kind == ColliderShape::Sphere) return PointSegmentDistance2(b.transform.getOrigin(), CoreOf(a)) <= r * r;
-        return SegmentSegmentDistance2(CoreOf(a), CoreOf(b)) <= r * r;
+        if (a.kind == ColliderShape::Sphere) return PointSegmentDistance2(a.transform.getOrigin(), coreB) <= r * r;
+        if (b.kind == ColliderShape::Sphere) return PointSegmentDistance2(b.transform.getOrigin(), coreA) <= r * r;
+        return SegmentSegmentDistance2(coreA, coreB) <= r * r;
     }
     if (a.kind == ColliderShape::Sphere && b.kind == ColliderShape::Box)
         return SphereBox(a.transform.getOrigin(), a.radius, b);

@@ -25,20 +25,19 @@ size_t HomeOf(uint64_t key, size_t mask) { return HashOf(key) & mask; }
 }  // namespace
 
 int64_t PairTracker::Find(uint64_t key) const {
-    if (tableKeys_.empty()) return -1;
+    if (table_.empty()) return -1;
     for (size_t h = HomeOf(key, tableMask_);; h = (h + 1) & tableMask_) {
-        if (tableKeys_[h] == key) return tableSlots_[h];
-        if (tableKeys_[h] == 0) return -1;
+        if (table_[h].key == key) return table_[h].slot;
+        if (table_[h].key == 0) return -1;
     }
 }
 
 void PairTracker::Insert(uint64_t key, uint32_t slot) {
     // At most half full, so that probes stay short.
-    if ((tableUsed_ + 1) * 2 > tableKeys_.size()) Rehash(std::max<size_t>(64, tableKeys_.size() * 2));
+    if ((tableUsed_ + 1) * 2 > table_.size()) Rehash(std::max<size_t>(64, table_.size() * 2));
     size_t h = HomeOf(key, tableMask_);
-    while (tableKeys_[h] != 0) h = (h + 1) & tableMask_;
-    tableKeys_[h] = key;
-    tableSlots_[h] = slot;
+    while (table_[h].key != 0) h = (h + 1) & tableMask_;
+    table_[h] = {key, slot};
     ++tableUsed_;
 }
 
@@ -46,36 +45,32 @@ void PairTracker::Insert(uint64_t key, uint32_t slot) {
 // allows, so that no tombstones are needed and every run stays unbroken.
 void PairTracker::Erase(uint64_t key) {
     size_t hole = HomeOf(key, tableMask_);
-    while (tableKeys_[hole] != key) {
-        if (tableKeys_[hole] == 0) return;
+    while (table_[hole].key != key) {
+        if (table_[hole].key == 0) return;
         hole = (hole + 1) & tableMask_;
     }
-    for (size_t j = (hole + 1) & tableMask_; tableKeys_[j] != 0; j = (j + 1) & tableMask_) {
-        const size_t home = HomeOf(tableKeys_[j], tableMask_);
+    for (size_t j = (hole + 1) & tableMask_; table_[j].key != 0; j = (j + 1) & tableMask_) {
+        const size_t home = HomeOf(table_[j].key, tableMask_);
         // The entry at j may fill the hole unless its home lies cyclically in (hole, j].
         const bool homeAfterHole = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
         if (homeAfterHole) continue;
-        tableKeys_[hole] = tableKeys_[j];
-        tableSlots_[hole] = tableSlots_[j];
+        table_[hole] = table_[j];
         hole = j;
     }
-    tableKeys_[hole] = 0;
+    table_[hole] = {};
     --tableUsed_;
 }
 
 void PairTracker::Rehash(size_t size) {
-    std::vector<uint64_t> keys(size, 0);
-    std::vector<uint32_t> slots(size, 0);
+    std::vector<TableEntry> table(size);
     const size_t mask = size - 1;
-    for (size_t i = 0; i < tableKeys_.size(); ++i) {
-        if (tableKeys_[i] == 0) continue;
-        size_t h = HomeOf(tableKeys_[i], mask);
-        while (keys[h] != 0) h = (h + 1) & mask;
-        keys[h] = tableKeys_[i];
-        slots[h] = tableSlots_[i];
+    for (const TableEntry& e : table_) {
+        if (e.key == 0) continue;
+        size_t h = HomeOf(e.key, mask);
+        while (table[h].key != 0) h = (h + 1) & mask;
+        table[h] = e;
     }
-    tableKeys_.swap(keys);
-    tableSlots_.swap(slots);
+    table_.swap(table);
     tableMask_ = mask;
 }
 
@@ -86,6 +81,7 @@ uint32_t PairTracker::NewSlot() {
         return slot;
     }
     slots_.emplace_back();
+    marks_.emplace_back();
     return static_cast<uint32_t>(slots_.size() - 1);
 }
 
@@ -94,7 +90,7 @@ void PairTracker::Diff(std::vector<PairEvent>& out, bool stays) {
     stays_.clear();
     fresh_.clear();
     if (++diffs_ == 0) {  // wrapped: no live pair may look seen
-        for (LivePair& p : slots_) p.seenInDiff = 0;
+        for (PairMark& m : marks_) m.seenInDiff = 0;
         diffs_ = 1;
     }
     // Found pairs that are already live are marked seen (a duplicate keeps the first's data);
@@ -106,33 +102,32 @@ void PairTracker::Diff(std::vector<PairEvent>& out, bool stays) {
             fresh_.push_back(static_cast<uint32_t>(i));
             continue;
         }
-        LivePair& pair = slots_[static_cast<size_t>(at)];
-        if (pair.seenInDiff == diffs_) continue;
-        pair.seenInDiff = diffs_;
-        pair.data = f.data;
-        pair.stays = f.stays;
+        PairMark& mark = marks_[static_cast<size_t>(at)];
+        if (mark.seenInDiff == diffs_) continue;
+        mark = {diffs_, f.data, f.stays};
     }
-
     // Pairs already touching, in first-contact order: still there (stay) or gone (exit).
     nextOrder_.clear();
     for (uint32_t slot : order_) {
-        LivePair& pair = slots_[slot];
-        if (pair.seenInDiff == diffs_) {
+        const PairMark& mark = marks_[slot];
+        if (mark.seenInDiff == diffs_) {
             nextOrder_.push_back(slot);
-            if (stays && pair.stays) {
-                stays_.push_back({PairEventKind::Stay, pair.first, pair.second, pair.data});
+            if (stays && mark.stays) {
+                const LivePair& pair = slots_[slot];
+                stays_.push_back({PairEventKind::Stay, pair.first, pair.second, mark.data});
             }
             continue;
         }
+        LivePair& pair = slots_[slot];
         // One side turned off or destroyed: the pair ends without a word.
         if (Participating(pair.first) && Participating(pair.second)) {
-            out.push_back({PairEventKind::Exit, pair.first, pair.second, pair.data});
+            out.push_back({PairEventKind::Exit, pair.first, pair.second, mark.data});
         }
         Erase(pair.key);
         pair = LivePair{};
+        marks_[slot] = PairMark{};
         freeSlots_.push_back(slot);
     }
-
     // New pairs, in key order (the order their colliders were enabled); of the same pair found
     // twice, the first.
     std::sort(fresh_.begin(), fresh_.end(), [&](uint32_t a, uint32_t b) {
@@ -143,8 +138,8 @@ void PairTracker::Diff(std::vector<PairEvent>& out, bool stays) {
         if (n > 0 && found_[fresh_[n - 1]].key == f.key) continue;
         const uint32_t slot = NewSlot();
         LivePair& pair = slots_[slot];
-        pair = {f.key, PairSide{Handle<Collider>(f.first), f.firstSerial}, PairSide{Handle<Collider>(f.second), f.secondSerial},
-                f.data, diffs_, f.stays};
+        pair = {f.key, PairSide{Handle<Collider>(f.first), f.firstSerial}, PairSide{Handle<Collider>(f.second), f.secondSerial}};
+        marks_[slot] = {diffs_, f.data, f.stays};
         Insert(f.key, slot);
         nextOrder_.push_back(slot);
         out.push_back({PairEventKind::Enter, pair.first, pair.second, f.data});
@@ -158,10 +153,11 @@ void PairTracker::Diff(std::vector<PairEvent>& out, bool stays) {
 void PairTracker::Clear() {
     found_.clear();
     slots_.clear();
+    marks_.clear();
     freeSlots_.clear();
     order_.clear();
     nextOrder_.clear();
-    std::fill(tableKeys_.begin(), tableKeys_.end(), 0);
+    std::fill(table_.begin(), table_.end(), TableEntry{});
     tableUsed_ = 0;
 }
 

@@ -58,9 +58,18 @@ private:
         uint64_t key = 0;
         PairSide first;
         PairSide second;
-        uint32_t data = 0;
+    };
+    // What each step writes about a live pair, by slot, apart from the pair itself: a step reads
+    // and writes these for every live pair, and a dense array of them stays in cache.
+    struct PairMark {
         uint32_t seenInDiff = 0;  // the last Diff whose found pairs held it
+        uint32_t data = 0;
         bool stays = true;
+    };
+    // A place of the table: key and slot side by side, so that a probe reads one cache line.
+    struct TableEntry {
+        uint64_t key = 0;
+        uint32_t slot = 0;
     };
     // Live pairs by key, kept from step to step: open addressing over a power-of-two table with
     // linear probing (key 0 is never a pair and marks a free place). Most pairs last many steps,
@@ -73,10 +82,10 @@ private:
 
     std::vector<FoundPair> found_;
     std::vector<LivePair> slots_;       // stable places of live pairs, reused through freeSlots_
+    std::vector<PairMark> marks_;       // by slot, beside slots_
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> order_, nextOrder_;  // live slots in first-contact order
-    std::vector<uint64_t> tableKeys_;
-    std::vector<uint32_t> tableSlots_;
+    std::vector<TableEntry> table_;
     size_t tableMask_ = 0;
     size_t tableUsed_ = 0;
     std::vector<uint32_t> fresh_;

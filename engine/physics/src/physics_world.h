@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "layer_trees.h"
+#include "overlap_test.h"
 #include "pair_tracker.h"
 #include "ray_shapes.h"
 #include "records.h"
@@ -143,6 +144,7 @@ private:
     std::vector<PairEvent> triggerEvents_, contactEvents_;
     std::vector<ContactData> contacts_;
     std::vector<WorldShape> triggerShapes_, solidShapes_;
+    std::vector<ShapeCore> triggerCores_, solidCores_;  // beside the shapes, by slot
     std::vector<Collider*> reregister_;
     std::vector<Collider*> deadColliders_;
     std::vector<Rigidbody*> deadBodies_;

@@ -85,10 +85,11 @@ int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t mask, std::vector<Co
     std::vector<Found>& found = scratch_.overlapping;
     found.clear();
     const btVector3 centre = shape.transform.getOrigin();
+    const ShapeCore core = CoreOf(shape);
     for (ColliderRecord* r : scratch_.candidates) {
         if (!Accepts(r, mask, triggers)) continue;
         const WorldShape other = r->worldShape();
-        if (!ShapesOverlap(shape, other, world_)) continue;
+        if (!ShapesOverlap(shape, core, other, CoreOf(other), world_)) continue;
         found.push_back({static_cast<float>((other.transform.getOrigin() - centre).length2()), OrderId(r->collider),
                          r->collider});
         if (!out) return 1;

@@ -16,22 +16,25 @@ struct PairProbe final : btDbvt::ICollide {
     std::vector<FoundPair>* found = nullptr;
     const std::vector<WorldShape>* triggerShapes = nullptr;  // by trigger slot, taken once per pass
     const std::vector<WorldShape>* solidShapes = nullptr;    // by solid slot, likewise
+    const std::vector<ShapeCore>* triggerCores = nullptr;    // beside them
+    const std::vector<ShapeCore>* solidCores = nullptr;
     bool againstTriggers = false;
 
     void Process(const btDbvtNode* a, const btDbvtNode* b) override {
         const auto* t = static_cast<const ColliderRecord*>(a->data);
         const auto* c = static_cast<const ColliderRecord*>(b->data);
         if (c->owner == t->owner) return;
-        const WorldShape& ts = (*triggerShapes)[t->slot];
         if (!againstTriggers) {
-            if (ShapesOverlap(ts, (*solidShapes)[c->slot], *world))
+            if (ShapesOverlap((*triggerShapes)[t->slot], (*triggerCores)[t->slot], (*solidShapes)[c->slot],
+                              (*solidCores)[c->slot], *world))
                 found->push_back({PairKey(t->serial, c->serial), t->collider, c->collider, t->serial, c->serial, 0,
                                   t->hearsStays || c->hearsStays});
             return;
         }
         // Two triggers meet once, the one enabled first being the first of the pair.
         if (t->serial > c->serial) std::swap(t, c);
-        if (ShapesOverlap((*triggerShapes)[t->slot], (*triggerShapes)[c->slot], *world))
+        if (ShapesOverlap((*triggerShapes)[t->slot], (*triggerCores)[t->slot], (*triggerShapes)[c->slot],
+                          (*triggerCores)[c->slot], *world))
             found->push_back({PairKey(t->serial, c->serial), t->collider, c->collider, t->serial, c->serial, 0,
                               t->hearsStays || c->hearsStays});
     }
@@ -57,21 +60,26 @@ void PhysicsWorld::FindTriggerPairs() {
     const uint32_t triggerLayers = triggerTrees_.occupied();
     if (!triggerLayers) return;
     // Each shape is taken once, not once per pair of boxes: a sensor in a fight meets dozens.
-    const auto takeShapes = [](const std::vector<ColliderRecord*>& records, std::vector<WorldShape>& shapes) {
+    const auto takeShapes = [](const std::vector<ColliderRecord*>& records, std::vector<WorldShape>& shapes,
+                               std::vector<ShapeCore>& cores) {
         shapes.resize(records.size());
+        cores.resize(records.size());
         for (size_t i = 0; i < records.size(); ++i) {
             records[i]->slot = i;
             records[i]->hearsStays = HearsStays(*records[i]->owner);
             shapes[i] = records[i]->worldShape();
+            cores[i] = CoreOf(shapes[i]);
         }
     };
-    takeShapes(triggers_, triggerShapes_);
-    takeShapes(solids_, solidShapes_);
+    takeShapes(triggers_, triggerShapes_, triggerCores_);
+    takeShapes(solids_, solidShapes_, solidCores_);
     PairProbe probe;
     probe.world = &world_;
     probe.found = &triggerPairs_.found();
     probe.triggerShapes = &triggerShapes_;
     probe.solidShapes = &solidShapes_;
+    probe.triggerCores = &triggerCores_;
+    probe.solidCores = &solidCores_;
     ForEachLayer(triggerLayers, [&](int a) {
         const btDbvtNode* triggers = triggerTrees_.tree(a).m_root;
         const uint32_t meets = MeetMask(a);

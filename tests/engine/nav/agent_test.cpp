@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -300,6 +301,43 @@ TEST_F(NavTest, AgentsDoNotOverlapWhenTheyCross) {
         60 * 12);
     EXPECT_GT(closest, 0.8f) << "two radii of 0.5, give or take the crowd's slack";
     EXPECT_LT(DistanceXZ(a->transform().position(), {8, 0, 0}), 0.3f);
+}
+
+// Two packed squads of soldiers (radius 0.4, slots 1.2 m apart) run through each other head-on.
+// With a neighbour range cut to the slot spacing, half a dozen of them lock in a knot in the
+// middle and never get through; at the default range they all do.
+TEST_F(NavTest, PackedSquadsRunThroughEachOtherAndKeepTheirSpacing) {
+    MakeLevel({30, 20});
+    struct Soldier {
+        NavMeshAgent* agent;
+        glm::vec3 goal;
+    };
+    std::vector<Soldier> soldiers;
+    for (int side = 0; side < 2; ++side)
+        for (int row = 0; row < 4; ++row)
+            for (int file = 0; file < 3; ++file) {
+                const float x = (side == 0 ? -1.0f : 1.0f) * (8.0f + 1.2f * static_cast<float>(file));
+                const glm::vec3 slot(x, 0, -1.8f + 1.2f * static_cast<float>(row));
+                NavMeshAgent* agent = MakeAgent(slot, "soldier");
+                agent->radius = 0.4f;
+                agent->speed = 4.5f;
+                soldiers.push_back({agent, glm::vec3(-slot.x, 0, slot.z)});
+            }
+    Step();
+    for (const Soldier& s : soldiers) ASSERT_TRUE(s.agent->SetDestination(s.goal));
+    float closest = 100.0f;
+    const auto allThere = [&] {
+        for (size_t i = 0; i < soldiers.size(); ++i)
+            for (size_t j = i + 1; j < soldiers.size(); ++j)
+                closest = std::min(closest, DistanceXZ(soldiers[i].agent->transform().position(),
+                                                       soldiers[j].agent->transform().position()));
+        for (const Soldier& s : soldiers)
+            if (DistanceXZ(s.agent->transform().position(), s.goal) > 1.0f) return false;
+        return true;
+    };
+    // Arrivals are nudged by later ones settling beside them, hence a metre.
+    EXPECT_GE(StepUntil(allThere, 60 * 30), 0) << "every soldier reaches the other side";
+    EXPECT_GT(closest, 0.6f) << "two radii of 0.4, give or take the crowd's slack";
 }
 
 }  // namespace
