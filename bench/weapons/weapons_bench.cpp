@@ -87,7 +87,7 @@ void BM_WeaponsFightFrame(benchmark::State& state) {
     // The pools grow to their working size (each projectile's own impact effects too, which takes a
     // while: a shot that always missed so far makes its first one when it first hits). Copies are
     // built from the authored document, so each new one is given the longer flight too.
-    for (int i = 0; i < 900; ++i) {
+    for (int i = 0; i < 2400; ++i) {
         for (auto& h : pool->listProjectile)
             if (Projectile* p = h.Get()) p->lifeTime = kFlightTime;
         frame();
