@@ -1,6 +1,7 @@
 #include "app/game_entry.h"
 
 #include "app/loading_scp.h"
+#include "boss/register_boss.h"
 #include "bot/autoplay.h"
 #include "combat/id_component.h"
 #include "combat/register_combat.h"
@@ -26,6 +27,7 @@
 #include "engine/prefs/sqlite_preference_store.h"
 #include "home/results_register.h"
 #include "home/register_home.h"
+#include "levels/register_bonus.h"
 #include "levels/register_levels.h"
 #include "services/register_services.h"
 #include "services/start_services.h"
@@ -59,12 +61,14 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<LoadingScp>("LoadingScp");
     RegisterDataComponents();
     RegisterLevelComponents();
+    RegisterBonusComponents();
     RegisterSpineComponents();
     RegisterServiceComponents();
     RegisterCombatComponents();
     RegisterHomeComponents();
     RegisterResultsComponents();
     RegisterEnemyComponents();
+    RegisterBossComponents();
 }
 
 void StartGame(engine::Engine& engine, const GameStartOptions& options) {

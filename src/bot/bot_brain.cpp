@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "bot/bonus_tactics.h"
+#include "bot/boss_tactics.h"
+
 namespace Brasswick {
 namespace {
 
@@ -77,6 +80,7 @@ const char* ToString(BotReason reason) {
 
 BotIntent ChooseIntent(const BotObservation& seen, const BotSettings& s) {
     if (!seen.hasSquad) return Stand(BotReason::NoSquad);
+    if (auto boss = ChooseBossIntent(seen, s)) return *boss;
     if (seen.placedInZone) return Stand(BotReason::FinalFight);
     const glm::vec3 c = seen.squadCentre;
     const float range = std::max(seen.attackRange, s.minRange);
@@ -99,6 +103,7 @@ BotIntent ChooseIntent(const BotObservation& seen, const BotSettings& s) {
         const glm::vec3 approach = e + FlatDirection(e, c) * (s.approachShare * range);
         return WalkVia(seen, approach, range, BotReason::Approach, s);
     }
+    if (auto pile = ChoosePileIntent(seen, s)) return *pile;
     if (seen.zoneShown) return WalkVia(seen, seen.zone, range, BotReason::Zone, s);
     if (seen.hasPathAhead) return WalkVia(seen, seen.pathAhead, range, BotReason::Ahead, s);
     if (!seen.allies.empty()) return Walk(seen.allies[static_cast<size_t>(Nearest(seen.allies, c))], BotReason::Ally);

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "bot/boss_view.h"
+
 namespace Brasswick {
 
 struct BotObservation {
@@ -18,8 +20,10 @@ struct BotObservation {
     glm::vec3 pathAhead{0.0f};    // the far end of the walkable ground, seen from the spawn point
     std::vector<glm::vec3> enemies;  // living enemies
     std::vector<glm::vec3> allies;   // waiting allies that can be picked up
+    std::vector<glm::vec3> piles;    // gold piles still standing (bonus levels)
     bool zoneShown = false;
     glm::vec3 zone{0.0f};
+    BotBossView boss;  // boss levels
 
     void Clear() {
         hasSquad = placedInZone = hasPathAhead = zoneShown = false;
@@ -27,6 +31,8 @@ struct BotObservation {
         squadHealth = attackRange = 0;
         enemies.clear();
         allies.clear();
+        piles.clear();
+        boss.Clear();
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "bot/bonus_tactics.h"
+#include "bot/boss_tactics.h"
 #include "combat/ally.h"
 #include "combat/mob_controller.h"
 #include "combat/player_state_machine.h"
@@ -87,6 +89,8 @@ bool BotObserver::Observe(BotObservation& out) {
     }
     for (Ally* ally : allies_)
         if (ally->enabled()) out.allies.push_back(ally->transform().position());
+    ObservePiles(*level, out.piles);
+    ObserveBoss(*level, out.boss);
     return true;
 }
 

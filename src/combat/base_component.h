@@ -1,5 +1,8 @@
 #pragma once
 // An identified scene object with hit points (gold piles and the like).
+#include <algorithm>
+#include <cmath>
+
 #include "combat/id_component.h"
 
 namespace Brasswick {
@@ -12,6 +15,13 @@ public:
     void Fields(F& f) {
         IDComponent::Fields(f);
         f("Hp", Hp);
+    }
+
+    // What a shot or blast that reaches this object does to it. Plain objects count whole hit
+    // points; kinds with their own reaction (gold piles) override it.
+    virtual void OnCollisionWithProjectile(float damage) {
+        if (!std::isfinite(damage)) return;
+        Hp = std::max(0, Hp - static_cast<int>(std::lround(damage)));
     }
 };
 

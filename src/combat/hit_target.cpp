@@ -22,8 +22,7 @@ void DealDamage(const HitTarget& target, float damage, StateMachine* attacker, b
     if (target.unit) {
         target.unit->Hit(damage, attacker, isCrit);
     } else if (target.pile) {
-        // Piles count whole hit points; their own reaction to a hit belongs to the pile itself.
-        target.pile->Hp = std::max(0, target.pile->Hp - static_cast<int>(std::lround(damage)));
+        target.pile->OnCollisionWithProjectile(damage);
     }
 }
 

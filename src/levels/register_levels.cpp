@@ -17,7 +17,6 @@ void RegisterLevelComponents() {
     Register<ManagerEnemyMob>("ManagerEnemyMob");
     Register<ManagerFinalFight>("ManagerFinalFight");
     Register<ManagerAllyMob>("ManagerAllyMob");
-    Register<ManagerPile>("ManagerPile");
     Register<ManagerBoss>("ManagerBoss");
     Register<ManagerRaid>("ManagerRaid");
     Register<FightingZone>("FightingZone");

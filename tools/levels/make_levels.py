@@ -267,11 +267,13 @@ def boss_level(name, index, rng):
     children.append(node("Obstacles", children=obstacles))
     children.append(node("TeamSpawnPosition", (0, 0, 3)))
 
+    # The corridor is a warm-up before the boss: small groups, lightly armed, and allies to pick
+    # up first, so that a squad arriving at its first boss level still has health for the boss.
     groups, spawn_nodes, spawn_refs = [], [], []
-    for g in range(2 + index):
-        z = 12 + g * (corridor_l - 16) / (2 + index)
-        size = 3 + index
-        groups.append({"enemyData": enemy_list(rng, size, 2 + index, 0.3)})
+    for g in range(2 + index // 2):
+        z = 14 + g * (corridor_l - 18) / (2 + index // 2)
+        size = 2 + index // 2
+        groups.append({"enemyData": enemy_list(rng, size, index, 0.3)})
         for (x, pz) in cluster(0, z, size, corridor_w):
             sname = "Spawn%d" % len(spawn_nodes)
             spawn_nodes.append(node(sname, (x, 0, pz), rotation=(0, 180, 0)))
@@ -279,16 +281,26 @@ def boss_level(name, index, rng):
     children.append(node("EnemyGroups", components=[{"type": "ManagerEnemyMob", "listEnemyMob": ENEMY_MOB_POOL,
                                                      "listEnemyMobData": groups,
                                                      "listEnemyPosition": spawn_refs}], children=spawn_nodes))
+    allies = [node("Ally%d" % a, (x, 0, 7)) for a, x in enumerate((-2.5, 2.5))]
+    children.append(node("Allies", components=[{"type": "ManagerAllyMob",
+                                                "listAllyMobData": [a["name"] for a in allies]}], children=allies))
     children.append(fighting_zone(corridor_l + 4, 8, 4))
     block = wall("BlockEntrance", 0, corridor_l + 0.5, corridor_w + 1, height=2.2)
     block["active"] = False
     block["components"] = [c for c in block["components"] if c["type"] != "NavMeshObstacle"]
+    # The boss's pool: its template waiting inactive until the squad reaches the arena.
+    boss_name = {BOSS_BLUE: "BossBlue", BOSS_GREEN: "BossGreen", BOSS_ORANGE: "BossOrange"}[boss]
+    template = {"name": boss_name, "prefab": "Units/" + boss_name, "active": False}
     children.append(node("Boss", components=[{"type": "ManagerBoss", "blockEntrance": "BlockEntrance",
-                                              "bossType": boss}], children=[block]))
+                                              "bossType": boss, "listBoss": [boss_name]}],
+                         children=[block, template]))
     children.append(portal(corridor_l + arena - 3))
-    kind = {"type": "MapBoss", "ManagerEnemyMob": "EnemyGroups", "ManagerBoss": "Boss",
+    kind = {"type": "MapBoss", "ManagerEnemyMob": "EnemyGroups", "ManagerBoss": "Boss", "ManagerAllyMob": "Allies",
             "FightingZone": "FightingZone", "Portal": "Portal", "TeamSpawnPosition": "TeamSpawnPosition"}
     return node(name, components=[kind], children=children)
+
+
+PILE_POOL = [{"resource": "Bonus/Pile"}]
 
 
 def bonus_level(name, index, rng):
@@ -308,7 +320,7 @@ def bonus_level(name, index, rng):
         pile_nodes.append(node(pname, (x, 0, z)))
         piles.append({"numberOfLevel": 4 + index * 2 + p // 2, "xScale": 1.6, "yScale": 0.25, "zScale": 1.6,
                       "pileTransform": pname})
-    children.append(node("Piles", components=[{"type": "ManagerPile", "listPileData": piles,
+    children.append(node("Piles", components=[{"type": "ManagerPile", "listPile": PILE_POOL, "listPileData": piles,
                                                "plateBaseHp": 10 + 5 * index}], children=pile_nodes))
     kind = {"type": "MapBonus", "ManagerPile": "Piles", "TeamSpawnPosition": "TeamSpawnPosition"}
     return node(name, components=[kind], children=children)

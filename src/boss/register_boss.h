@@ -1,0 +1,5 @@
+#pragma once
+namespace Brasswick {
+// The boss components, under their type names.
+void RegisterBossComponents();
+}  // namespace Brasswick
