@@ -159,4 +159,37 @@ TEST_F(EnemyContentTest, SpinAttackHitsAMemberInsideOnceOnly) {
     EXPECT_FLOAT_EQ(member->CurrentHp, 86);
 }
 
+// A boss swings from its own frame: the blow must still meet the members inside, once.
+class SwingInUpdate : public engine::Component {
+public:
+    engine::Handle<EnemySelfDamage> contact;
+    int swings = 0;
+    void Update() override {
+        if (swings-- <= 0) return;
+        if (EnemySelfDamage* c = contact.Get()) c->SpinAttack();
+    }
+};
+
+TEST_F(EnemyContentTest, SpinAttackCalledInsideAFrameStillHitsOnce) {
+    PlayerStateMachine* member = MakeMember({0, 0, 0});
+    member->CurrentHp = 100;
+    auto* g = engine::GameObject::Create("Boss");
+    g->SetLayer(engine::Layers::NameToLayer("EnemySensor"));
+    g->transform().SetPosition({0, 0, 1});
+    auto* capsule = g->AddComponent<engine::CapsuleCollider>();
+    capsule->isTrigger = true;
+    capsule->center = {0, 1, 0};
+    capsule->SetEnabled(false);
+    auto* contact = g->AddComponent<EnemySelfDamage>();
+    contact->col = capsule;
+    contact->Init(7, 2.5f, nullptr);
+    auto* swing = g->AddComponent<SwingInUpdate>();
+    swing->contact = contact;
+    Step();
+    swing->swings = 1;
+    Step(10);
+    EXPECT_FLOAT_EQ(member->CurrentHp, 93);
+    EXPECT_FALSE(capsule->enabled());
+}
+
 }  // namespace
