@@ -64,11 +64,6 @@ void MapBonus::OnPileDestroyed(const EventPayload&) {
     }
 }
 
-void MapBonus::HideJoystick() {
-    auto* squad = dynamic_cast<MobController*>(mobController.Get());
-    if (engine::FloatingJoystick* stick = squad ? squad->joystick.Get() : nullptr) stick->gameObject()->SetActive(false);
-}
-
 void MapBonus::OnBonusOver(const EventPayload&) {
     // The time limit after the last pile, or the last pile after the time limit, changes nothing.
     if (isOver_) return;
@@ -85,9 +80,7 @@ void MapBonus::OnBonusOver(const EventPayload&) {
     ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, end);
 
     // Raised after the prize, so the results see the number of the level just played.
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    DataUseInGame::gameData->userLevel += 1;
-    DataUseInGame::SaveData();
+    RaiseUserLevel();
 }
 
 }  // namespace Brasswick

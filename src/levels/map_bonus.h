@@ -22,7 +22,6 @@ public:
     bool isOver() const { return isOver_; }
 
 private:
-    void HideJoystick();
 
     bool isOver_ = false;
     bool started_ = false;

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
-#include "combat/ally_mob_layout.h"
 #include "combat/mob_controller.h"
 #include "combat/payload_as.h"
 #include "core/ez.h"
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
-#include "data/data_use_in_game.h"
 #include "data/end_game_data.h"
 
 namespace Brasswick {
 namespace {
 constexpr float kMusicVolume = 0.5f;
-
-void Show(const engine::Handle<engine::GameObject>& object, bool visible) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(visible);
-}
 }  // namespace
 
 void MapBoss::Awake() {
@@ -34,11 +28,7 @@ void MapBoss::OnDestroy() { ManagerEvent::RemoveEventsOf(this); }
 
 void MapBoss::OnGameStart(const EventPayload&) {
     if (const SoundData* sounds = ManagerAudio::Data()) ManagerAudio::PlayMusic(sounds->bossBg, false, kMusicVolume);
-    if (ManagerAllyMob* allies = managerAllyMob.Get()) LayOutAllyMobs(*allies);
-    if (ManagerEnemyMob* groups = managerEnemyMob.Get()) {
-        groups->gameObject()->SetActive(true);
-        groups->Init();
-    }
+    StartAlliesAndGroups();
 }
 
 void MapBoss::OnDoneSpawnEnemy(const EventPayload& payload) {
@@ -61,14 +51,6 @@ void MapBoss::OpenZone() {
 void MapBoss::OnEnemyDie(const EventPayload&) {
     currentNumberOfEnemy = std::max(0, currentNumberOfEnemy - 1);
     if (currentNumberOfEnemy <= 0 && !isFinalFight) OpenZone();
-}
-
-void MapBoss::HideJoystick() {
-    auto* squad = dynamic_cast<MobController*>(mobController.Get());
-    if (engine::FloatingJoystick* stick = squad ? squad->joystick.Get() : nullptr) {
-        stick->ResetInput();
-        stick->gameObject()->SetActive(false);
-    }
 }
 
 void MapBoss::OnPlayerEnterFZ(const EventPayload&) {
@@ -104,9 +86,7 @@ void MapBoss::OnBossDie(const EventPayload&) {
     isBossDead = true;
     isOver_ = true;
     HideJoystick();
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    DataUseInGame::gameData->userLevel += 1;
-    DataUseInGame::SaveData();
+    RaiseUserLevel();
     ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_OVER, true);
     EndGameData end;
     end.isWin = true;

@@ -37,7 +37,6 @@ public:
 
 private:
     void OpenZone();
-    void HideJoystick();
 
     bool isOver_ = false;
     bool zoneEntered_ = false;

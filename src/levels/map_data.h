@@ -48,6 +48,16 @@ public:
 
     // The home screen reads this to show the raid interface; set by the last Init.
     static inline bool isInRaid = false;
+
+protected:
+    // What the level kinds share at their start and end.
+    static void Show(const engine::Handle<engine::GameObject>& object, bool visible);
+    // Lays out the allies to pick up and spawns the placed enemy groups (each if the level has one).
+    void StartAlliesAndGroups();
+    // Lets go of the squad's stick and hides it.
+    void HideJoystick();
+    // A level of the rotation was won: the player goes up one level, saved at once.
+    static void RaiseUserLevel();
 };
 
 }  // namespace Brasswick

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
-#include "combat/ally_mob_layout.h"
 #include "combat/mob_controller.h"
 #include "combat/payload_as.h"
 #include "core/ez.h"
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
-#include "data/data_use_in_game.h"
 #include "data/end_game_data.h"
 
 namespace Brasswick {
 namespace {
 constexpr float kMusicVolume = 0.5f;
-
-void Show(const engine::Handle<engine::GameObject>& object, bool visible) {
-    if (engine::GameObject* g = object.Get()) g->SetActive(visible);
-}
 }  // namespace
 
 void MapNormal::Init(SquadAnchor* controller, GameDifficulty difficulty, bool) {
@@ -38,11 +32,7 @@ void MapNormal::OnDestroy() { ManagerEvent::RemoveEventsOf(this); }
 
 void MapNormal::OnGameStart(const EventPayload&) {
     if (const SoundData* sounds = ManagerAudio::Data()) ManagerAudio::PlayMusic(sounds->normalBg, false, kMusicVolume);
-    if (ManagerAllyMob* allies = managerAllyMob.Get()) LayOutAllyMobs(*allies);  // shows the manager too
-    if (ManagerEnemyMob* groups = managerEnemyMob.Get()) {
-        groups->gameObject()->SetActive(true);
-        groups->Init();
-    }
+    StartAlliesAndGroups();
 }
 
 void MapNormal::OnDoneSpawnEnemy(const EventPayload& payload) {
@@ -72,11 +62,6 @@ void MapNormal::OnEnemyDie(const EventPayload&) {
     // A final-fight death after a loss (a shot still in flight) must not turn the loss into a win.
     if (currentNumberOfFinalEnemy <= 0 && spawnDone && !isOver_)
         ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_OVER, true);
-}
-
-void MapNormal::HideJoystick() {
-    auto* squad = dynamic_cast<MobController*>(mobController.Get());
-    if (engine::FloatingJoystick* stick = squad ? squad->joystick.Get() : nullptr) stick->gameObject()->SetActive(false);
 }
 
 void MapNormal::OnPlayerEnterFZ(const EventPayload&) {
@@ -134,9 +119,7 @@ void MapNormal::OnGameOver(const EventPayload& payload) {
     end.isWin = *won;
     end.isBonus = false;
     if (*won) {
-        if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-        DataUseInGame::gameData->userLevel += 1;
-        DataUseInGame::SaveData();
+        RaiseUserLevel();
         end.percentage = 1.0f;
     } else {
         end.percentage = LossPercentage(numberOfEnemy, numberOfFinalEnemy, currentNumberOfEnemy, currentNumberOfFinalEnemy);

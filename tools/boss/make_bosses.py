@@ -53,22 +53,22 @@ def marker(name, sprite, color, active=False):
     return {"name": name, "active": active, "components": [comp]}
 
 
-def boss_unit(name, spec):
-    color = spec["marker"]
+def boss_unit(name, entry):
+    color = entry["marker"]
     fields = {"type": "BossStateMachine", "Col": ".", "Agent": ".", "Animator": "Visual/Body", "ManagerWeapon": ".",
               "Visual": "Visual", "bodyRoot": "Visual/Body/Hips/Torso", "Targeter": "Sensor",
               "psCrit": "CritBurst", "listTextDamage": [{"resource": "Effects/TextDamage"}],
               "RotationDamping": 6, "AttackSpeed": 1.4, "AttackRange": 3.2, "textHeight": 6.5,
               "selfDamage": "SelfDamage", "chargeZone": "ChargeZone", "limitZone": "LimitZone",
               "fillZone": "FillZone", "psBlast": "BlastBurst"}
-    fields.update(spec["stats"])
-    fields["bossType"] = spec["type"]
+    fields.update(entry["stats"])
+    fields["bossType"] = entry["type"]
     return {
         "name": name, "layer": "Boss", "tag": "Enemy",
         "components": [
             fields,
             {"type": "CapsuleCollider", "radius": 1.2, "height": 5.6, "center": vec(0, 2.8, 0)},
-            {"type": "NavMeshAgent", "speed": spec["stats"]["BaseSpeed"], "acceleration": 20, "angularSpeed": 360,
+            {"type": "NavMeshAgent", "speed": entry["stats"]["BaseSpeed"], "acceleration": 20, "angularSpeed": 360,
              "radius": 1.0, "height": 5.6, "updateRotation": True, "avoidance": True, "separationWeight": 1.0},
             {"type": "ManagerCharacterWeapon", "currentWeaponType": AXE, "attackRange": 3.2},
         ],
@@ -146,14 +146,14 @@ def main():
     args = parser.parse_args()
     for sub in ("Units", "Scenes", os.path.join("Sprites", "Boss")):
         os.makedirs(os.path.join(args.content, sub), exist_ok=True)
-    for name, spec in BOSSES.items():
+    for name, entry in BOSSES.items():
         with open(os.path.join(args.content, "Units", name + ".json"), "w") as f:
-            json.dump(boss_unit(name, spec), f, indent=1)
+            json.dump(boss_unit(name, entry), f, indent=1)
             f.write("\n")
         scene = "BossDemo" + name[len("Boss"):]
         with open(os.path.join(args.content, "Scenes", scene + ".json"), "w") as f:
             # The Green boss spins from striking: it starts within reach.
-            json.dump(demo_scene(scene, name, 3.5 if spec["type"] == GREEN else 8), f, indent=1)
+            json.dump(demo_scene(scene, name, 3.5 if entry["type"] == GREEN else 8), f, indent=1)
             f.write("\n")
     for sprite, (w, h, px) in (("BlastFill", disc_sprite()), ("RushLane", lane_sprite())):
         png.write(os.path.join(args.content, "Sprites", "Boss", sprite + ".png"), w, h, px)
