@@ -1,33 +1,15 @@
 #include "boss/boss_base_state.h"
 
-#include <algorithm>
-
 #include "boss/boss_state_machine.h"
 #include "combat/player_state_machine.h"
+#include "enemies/enemy_base_state.h"
 #include "enemies/enemy_chasing_state.h"
 
 namespace Brasswick {
 
 BossBaseState::BossBaseState(BossStateMachine& machine) : stateMachine(machine), timer(false, &machine) {}
 
-PlayerStateMachine* BossBaseState::GetClosestTarget() {
-    BossStateMachine& m = stateMachine;
-    std::erase_if(m.listTarget, [](const engine::Handle<PlayerStateMachine>& h) {
-        const PlayerStateMachine* p = h.Get();
-        return !p || p->CurrentHp <= 0.0f;
-    });
-    if (const PlayerStateMachine* t = m.target.Get(); !t || t->CurrentHp <= 0.0f) m.target = nullptr;
-    const glm::vec3 here = m.transform().position();
-    PlayerStateMachine* best = nullptr;
-    float bestD2 = 0.0f;
-    for (const auto& h : m.listTarget) {
-        PlayerStateMachine* p = h.Get();
-        const glm::vec3 d = p->transform().position() - here;
-        const float d2 = glm::dot(d, d);
-        if (!best || d2 < bestD2) best = p, bestD2 = d2;
-    }
-    return best;
-}
+PlayerStateMachine* BossBaseState::GetClosestTarget() { return NearestLivingTarget(stateMachine); }
 
 void BossBaseState::TakeClosestTarget() {
     if (PlayerStateMachine* closest = GetClosestTarget()) stateMachine.target = closest;

@@ -7,9 +7,7 @@
 
 namespace Brasswick {
 
-PlayerStateMachine* EnemyBaseState::GetClosestTarget() {
-    EnemyStateMachine& m = stateMachine;
-    if (m.currentThinkingTime > 0.0f) return nullptr;
+PlayerStateMachine* NearestLivingTarget(EnemyStateMachine& m) {
     std::erase_if(m.listTarget, [](const engine::Handle<PlayerStateMachine>& h) {
         const PlayerStateMachine* p = h.Get();
         return !p || p->CurrentHp <= 0.0f;
@@ -25,6 +23,13 @@ PlayerStateMachine* EnemyBaseState::GetClosestTarget() {
         const float d2 = glm::dot(d, d);
         if (!best || d2 < bestD2) best = p, bestD2 = d2;
     }
+    return best;
+}
+
+PlayerStateMachine* EnemyBaseState::GetClosestTarget() {
+    EnemyStateMachine& m = stateMachine;
+    if (m.currentThinkingTime > 0.0f) return nullptr;
+    PlayerStateMachine* best = NearestLivingTarget(m);
     m.currentThinkingTime = m.thinkingTime;
     return best;
 }

@@ -7,6 +7,10 @@ namespace Brasswick {
 class EnemyStateMachine;
 class PlayerStateMachine;
 
+// Drops fallen members from the unit's list (and a fallen current target) and returns the nearest
+// of the rest, the earlier one on a tie; null when nobody is left.
+PlayerStateMachine* NearestLivingTarget(EnemyStateMachine& unit);
+
 class EnemyBaseState : public State {
 public:
     explicit EnemyBaseState(EnemyStateMachine& machine) : stateMachine(machine) {}
