@@ -16,7 +16,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "headless_game.h"
@@ -40,20 +39,7 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
         engine::Input::Reset();
         {
             engine::Engine engine;
-            bench::InstallHeadlessSystems(engine);
-            AutoplaySettings settings;
-            settings.levels = 1;
-            settings.out = lines;
-            AutoplaySystem* bot = Autoplay::Install(engine, settings);
-            GameStartOptions options;
-            options.dataDir = dir.string();
-            options.headless = true;
-            options.autoplay = true;
-            options.levels = 1;
-            options.firstScene = StartSceneName();
-            options.preferences = std::make_shared<engine::MemoryPreferenceStore>();
-            StartGame(engine, options);
-            engine::SceneManager::LoadScene(options.firstScene);
+            AutoplaySystem* bot = bench::StartAutoplayGame(engine, dir.string(), std::make_shared<engine::MemoryPreferenceStore>(), lines);
 
             const uint64_t allocationsBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();

@@ -23,7 +23,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "fight_watch.h"
@@ -71,20 +70,7 @@ void BM_AutoplayBusiestLevel(benchmark::State& state) {
         GameDataStore::Write(*store, record);
         {
             engine::Engine engine;
-            bench::InstallHeadlessSystems(engine);
-            AutoplaySettings settings;
-            settings.levels = 1;
-            settings.out = lines;
-            AutoplaySystem* bot = Autoplay::Install(engine, settings);
-            GameStartOptions options;
-            options.dataDir = dir.string();
-            options.headless = true;
-            options.autoplay = true;
-            options.levels = 1;
-            options.firstScene = StartSceneName();
-            options.preferences = store;
-            StartGame(engine, options);
-            engine::SceneManager::LoadScene(options.firstScene);
+            AutoplaySystem* bot = bench::StartAutoplayGame(engine, dir.string(), store, lines);
 
             bench::FightFrames fight(kWarmFightFrames);
             const auto start = std::chrono::steady_clock::now();

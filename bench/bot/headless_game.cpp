@@ -1,6 +1,9 @@
 #include "headless_game.h"
 
+#include "app/game_entry.h"
+#include "bot/autoplay.h"
 #include "engine/anim/register.h"
+#include "engine/core/scene.h"
 #include "engine/anim/skeleton2d/skeleton2d_system.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
@@ -23,6 +26,26 @@ void InstallHeadlessSystems(engine::Engine& engine) {
     engine::InstallAudio(engine, false);
     engine::InstallUi(engine, false, 540, 960);
     engine::InstallRender(engine, engine::RenderMode::Counting);
+}
+
+Brasswick::AutoplaySystem* StartAutoplayGame(engine::Engine& engine, const std::string& dataDir,
+                                             std::shared_ptr<engine::PreferenceStore> preferences, std::FILE* lines) {
+    using namespace Brasswick;
+    InstallHeadlessSystems(engine);
+    AutoplaySettings settings;
+    settings.levels = 1;
+    settings.out = lines;
+    AutoplaySystem* bot = Autoplay::Install(engine, settings);
+    GameStartOptions options;
+    options.dataDir = dataDir;
+    options.headless = true;
+    options.autoplay = true;
+    options.levels = 1;
+    options.firstScene = StartSceneName();
+    options.preferences = std::move(preferences);
+    StartGame(engine, options);
+    engine::SceneManager::LoadScene(options.firstScene);
+    return bot;
 }
 
 }  // namespace bench
