@@ -16,11 +16,7 @@ void BossAttackState::StrikeOnEntry() {
 
 void BossAttackState::Tick(float deltaTime) {
     BossStateMachine& m = stateMachine;
-    TakeClosestTarget();
-    if (m.listTarget.empty()) {
-        m.GoBossIdle();
-        return;
-    }
+    if (!TakeTargetOrGoIdle()) return;
     if (const PlayerStateMachine* t = m.target.Get()) {
         LookAt(*t);
         if (BeyondReach(*t)) {

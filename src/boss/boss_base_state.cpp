@@ -15,6 +15,13 @@ void BossBaseState::TakeClosestTarget() {
     if (PlayerStateMachine* closest = GetClosestTarget()) stateMachine.target = closest;
 }
 
+bool BossBaseState::TakeTargetOrGoIdle() {
+    TakeClosestTarget();
+    if (!stateMachine.listTarget.empty()) return true;
+    stateMachine.GoBossIdle();
+    return false;
+}
+
 void BossBaseState::Attack() { stateMachine.Shoot(); }
 
 float BossBaseState::DistanceTo(const PlayerStateMachine& member) const {

@@ -21,6 +21,8 @@ public:
     PlayerStateMachine* GetClosestTarget();
     // Takes the closest member as the target when there is one.
     void TakeClosestTarget();
+    // The same, then idles the boss when it knows nobody; false means the state has been left.
+    bool TakeTargetOrGoIdle();
     // The weapon shot at the target, if there is one.
     void Attack();
 

@@ -12,11 +12,7 @@ void BossSkillChasingState::Enter() {
 
 void BossSkillChasingState::Tick(float) {
     BossStateMachine& m = stateMachine;
-    TakeClosestTarget();
-    if (m.listTarget.empty()) {
-        m.GoBossIdle();
-        return;
-    }
+    if (!TakeTargetOrGoIdle()) return;
     const PlayerStateMachine* t = m.target.Get();
     const bool cooling = m.currentSkillTime > 0.0f;
     if (t && cooling && BeyondReach(*t)) {
@@ -37,11 +33,7 @@ void GreenBossChasingState::Enter() {
 
 void GreenBossChasingState::Tick(float) {
     BossStateMachine& m = stateMachine;
-    TakeClosestTarget();
-    if (m.listTarget.empty()) {
-        m.GoBossIdle();
-        return;
-    }
+    if (!TakeTargetOrGoIdle()) return;
     const PlayerStateMachine* t = m.target.Get();
     if (!t) return;
     if (BeyondReach(*t))
