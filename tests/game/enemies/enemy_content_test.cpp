@@ -134,9 +134,8 @@ TEST_F(EnemyContentTest, ALevelSpawnerSpawnsEveryAuthoredEnemyOnTheMesh) {
     EXPECT_FALSE(LoggedError("keeps the plain body"));
 }
 
-TEST_F(EnemyContentTest, SpinAttackHitsAMemberInsideOnceOnly) {
-    PlayerStateMachine* member = MakeMember({0, 0, 0});
-    member->CurrentHp = 100;
+// A boss-like body 1 m from the origin whose contact capsule deals 7 and starts switched off.
+EnemySelfDamage* MakeContactDamage() {
     auto* g = engine::GameObject::Create("Boss");
     g->SetLayer(engine::Layers::NameToLayer("EnemySensor"));
     g->transform().SetPosition({0, 0, 1});
@@ -147,6 +146,14 @@ TEST_F(EnemyContentTest, SpinAttackHitsAMemberInsideOnceOnly) {
     auto* contact = g->AddComponent<EnemySelfDamage>();
     contact->col = capsule;
     contact->Init(7, 2.5f, nullptr);
+    return contact;
+}
+
+TEST_F(EnemyContentTest, SpinAttackHitsAMemberInsideOnceOnly) {
+    PlayerStateMachine* member = MakeMember({0, 0, 0});
+    member->CurrentHp = 100;
+    EnemySelfDamage* contact = MakeContactDamage();
+    engine::CapsuleCollider* capsule = contact->col.Get();
     EXPECT_FLOAT_EQ(capsule->radius, 2.5f);
     Step();
     EXPECT_FLOAT_EQ(member->CurrentHp, 100);  // off until the attack
@@ -173,17 +180,9 @@ public:
 TEST_F(EnemyContentTest, SpinAttackCalledInsideAFrameStillHitsOnce) {
     PlayerStateMachine* member = MakeMember({0, 0, 0});
     member->CurrentHp = 100;
-    auto* g = engine::GameObject::Create("Boss");
-    g->SetLayer(engine::Layers::NameToLayer("EnemySensor"));
-    g->transform().SetPosition({0, 0, 1});
-    auto* capsule = g->AddComponent<engine::CapsuleCollider>();
-    capsule->isTrigger = true;
-    capsule->center = {0, 1, 0};
-    capsule->SetEnabled(false);
-    auto* contact = g->AddComponent<EnemySelfDamage>();
-    contact->col = capsule;
-    contact->Init(7, 2.5f, nullptr);
-    auto* swing = g->AddComponent<SwingInUpdate>();
+    EnemySelfDamage* contact = MakeContactDamage();
+    engine::CapsuleCollider* capsule = contact->col.Get();
+    auto* swing = contact->gameObject()->AddComponent<SwingInUpdate>();
     swing->contact = contact;
     Step();
     swing->swings = 1;
