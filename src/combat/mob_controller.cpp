@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/payload_as.h"
-#include "combat/raid_skill_choice.h"
+#include "combat/skill_slot_data.h"
 #include "combat/saved_squad.h"
 #include "combat/upgrade_stats_type.h"
 #include "core/manager_audio.h"
@@ -299,8 +299,8 @@ void MobController::OnUnEquipSpecialist(const EventPayload& payload) {
 }
 
 void MobController::OnChooseRaidSkill(const EventPayload& payload) {
-    const RaidSkillChoice* skill = PayloadAs<RaidSkillChoice>(payload);
-    if (skill && skill->skillType == RaidSkillChoice::kAddAlly) AddAlly(skill->weaponType, kAllyMember, 1);
+    const SkillSlotData* skill = PayloadAs<SkillSlotData>(payload);
+    if (skill && skill->skillType == SkillType::ADD_ALLY) AddAlly(skill->weaponType, kAllyMember, 1);
 }
 
 void MobController::OnUpgradeStats(const EventPayload&) {

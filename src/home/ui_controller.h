@@ -137,7 +137,7 @@ public:
     void StartGame();
     void OnGameStart(const EventPayload& payload);
     void OnBonusGameStart(const EventPayload& payload);
-    // Payload: the raid's (currentWave, totalWave) as std::pair<int, int>.
+    // Payload: the raid's RaidMapData.
     void OnRaidWaveChange(const EventPayload& payload);
     void OnGameOver(const EventPayload& payload);
     void OnEquipmentTutStart(const EventPayload& payload);

@@ -13,6 +13,7 @@
 #include "home/results_panel_opener.h"
 #include "home/ui_controller.h"
 #include "levels/level_flow.h"
+#include "levels/raid_map_data.h"
 
 namespace Brasswick {
 
@@ -64,12 +65,12 @@ void UIController::OnGameStart(const EventPayload&) {
 }
 
 void UIController::OnRaidWaveChange(const EventPayload& payload) {
-    const auto* wave = PayloadAs<std::pair<int, int>>(payload);
+    const auto* wave = PayloadAs<RaidMapData>(payload);
     if (!wave) {
-        Ez::LogError("UIController: EVENT_RAID_CHANGE_WAVE without its (current, total) waves");
+        Ez::LogError("UIController: EVENT_RAID_CHANGE_WAVE without its waves");
         return;
     }
-    if (txtWave) txtWave->SetText("Wave " + std::to_string(wave->first) + "/" + std::to_string(wave->second));
+    if (txtWave) txtWave->SetText("Wave " + std::to_string(wave->currentWave) + "/" + std::to_string(wave->totalWave));
 }
 
 void UIController::ShowBonusTime(double remaining, double total) {

@@ -11,6 +11,7 @@
 #include "home/power_popup.h"
 #include "home/progress_panel.h"
 #include "home_fixture.h"
+#include "levels/raid_map_data.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(InLevelTest, TimerSecondsRoundHalvesToEven) {
 TEST_F(InLevelTest, TheRaidWaveBannerShowsTheWaves) {
     UIController* home = OpenHome();
     ASSERT_NE(home, nullptr);
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_CHANGE_WAVE, std::pair<int, int>{2, 5});
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_CHANGE_WAVE, RaidMapData{5, 2});
     EXPECT_EQ(home->txtWave->text(), "Wave 2/5");
     ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_CHANGE_WAVE, 3);
     EXPECT_EQ(home->txtWave->text(), "Wave 2/5") << "a payload without waves changes nothing";
