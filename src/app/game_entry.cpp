@@ -27,6 +27,7 @@
 #include "engine/prefs/sqlite_preference_store.h"
 #include "home/results_register.h"
 #include "home/register_home.h"
+#include "home/register_raid_popups.h"
 #include "levels/register_bonus.h"
 #include "levels/register_levels.h"
 #include "services/register_services.h"
@@ -66,6 +67,7 @@ void RegisterGameComponents() {
     RegisterServiceComponents();
     RegisterCombatComponents();
     RegisterHomeComponents();
+    RegisterRaidPopupComponents();
     RegisterResultsComponents();
     RegisterEnemyComponents();
     RegisterBossComponents();
