@@ -33,6 +33,7 @@ public:
         ParsedCommandLine result;
         CommandLine& o = result.options;
         bool sawLevels = false;
+        bool sawRaid = false;
         for (i_ = 0; i_ < args_.size() && result.error.empty(); ++i_) {
             const std::string_view flag = args_[i_];
             std::string_view value;
@@ -56,6 +57,9 @@ public:
             } else if (flag == "--levels") {
                 sawLevels = true;
                 if (Value(flag, value, result.error)) Number(flag, value, o.levels, 1, result.error);
+            } else if (flag == "--raid") {
+                sawRaid = true;
+                if (Value(flag, value, result.error)) Number(flag, value, o.raid, 0, result.error);
             } else if (flag == "--size") {
                 if (Value(flag, value, result.error) && !ParseSize(value, o.width, o.height))
                     result.error = "--size expects WIDTHxHEIGHT in pixels, like 540x960; got '" + std::string(value) + "'";
@@ -68,6 +72,8 @@ public:
             result.error = "--screenshot needs a window: a --headless run draws no picture";
         else if (sawLevels && !o.autoplay)
             result.error = "--levels only counts levels the bot plays: add --autoplay";
+        else if (sawRaid && !o.autoplay)
+            result.error = "--raid tells the bot which raid to play: add --autoplay";
         return result;
     }
 
@@ -109,7 +115,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string UsageText() {
     return "usage: brasswick [--headless] [--data-dir DIR] [--seed N] [--frames N] [--scene NAME] [--autoplay]\n"
-           "                 [--levels N] [--screenshot FILE.png] [--size WxH] [--help]\n"
+           "                 [--levels N] [--raid N] [--screenshot FILE.png] [--size WxH] [--help]\n"
            "\n"
            "  --headless           no window, no GL, no sound; fixed 1/60 s frames as fast as possible\n"
            "  --data-dir DIR       where preferences and local service files live\n"
@@ -119,6 +125,8 @@ std::string UsageText() {
            "  --scene NAME         start in content scene NAME instead of the start scene\n"
            "  --autoplay           a bot plays the levels\n"
            "  --levels N           with --autoplay: quit after N finished levels\n"
+           "  --raid N             with --autoplay: first play raid N from the raid menu (war button,\n"
+           "                       raid card, hardest open difficulty), through its victory and chest\n"
            "  --screenshot FILE    write the last frame as PNG before quitting (needs a window)\n"
            "  --size WxH           window size in screen units (default 540x960)\n"
            "  --help               show this text\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line:
 //   brasswick [--headless] [--data-dir DIR] [--seed N] [--frames N] [--scene NAME] [--autoplay]
-//             [--levels N] [--screenshot FILE.png] [--size WxH] [--help]
+//             [--levels N] [--raid N] [--screenshot FILE.png] [--size WxH] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@ struct CommandLine {
     std::string scene;                // empty: the game's start scene
     bool autoplay = false;
     int levels = 0;                   // with autoplay: quit after this many finished levels
+    int raid = -1;                    // with autoplay: first play this raid from the raid menu
     std::string screenshot;           // PNG of the last frame (windowed runs only)
     int width = 540;                  // window size in screen units
     int height = 960;

@@ -161,6 +161,7 @@ int RunGame(const CommandLine& options) {
         start.headless = options.headless;
         start.autoplay = options.autoplay;
         start.levels = options.levels;
+        start.raid = options.raid;
         const std::string scene = options.scene.empty() ? Brasswick::StartSceneName() : options.scene;
         start.firstScene = scene;
         Brasswick::StartGame(engine, start);

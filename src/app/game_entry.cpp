@@ -89,6 +89,7 @@ void StartGame(engine::Engine& engine, const GameStartOptions& options) {
     if (options.autoplay) {
         AutoplaySettings bot;
         bot.levels = options.levels;
+        bot.raidFromMenu = options.raid;
         Autoplay::Install(engine, bot);
     }
 }

@@ -18,6 +18,7 @@ struct GameStartOptions {
     bool headless = false;
     bool autoplay = false;  // the bot plays (installed into the engine by StartGame)
     int levels = 0;  // with autoplay: quit after this many finished levels (0: never)
+    int raid = -1;   // with autoplay: first play this raid from the raid menu (-1: none)
     // The scene the program opens. A scene document with "services": false (the galleries and
     // demos) runs without ads, consent and analytics.
     std::string firstScene;

@@ -1,6 +1,8 @@
 #include "bot/autoplay_system.h"
 
+#include "bot/booster_shopping.h"
 #include "bot/bot_controls.h"
+#include "bot/raid_screens.h"
 
 #include "combat/mob_controller.h"
 #include "core/ez.h"
@@ -106,6 +108,8 @@ void AutoplaySystem::WaitForLevel(float dt) {
     }
     if (phaseTime_ < settings_.startDelay) return;
     if (FollowTutorial(dt)) return;
+    if (BuyBoosters(dt)) return;
+    if (OpenMenuRaid(dt)) return;
     BeginLevel(*gameplay);
 }
 
@@ -122,6 +126,50 @@ bool AutoplaySystem::FollowTutorial(float dt) {
     ++tutorialTaps_;
     Ez::Log("autoplay: following the tutorial to " + target->name());
     engine::Ui::Tap(*target);
+    return true;
+}
+
+bool AutoplaySystem::BuyBoosters(float dt) {
+    const GameData* data = DataUseInGame::gameData.get();
+    if (!data || boosterTaps_ >= settings_.boosterTapLimit) return false;
+    const int booster = BoosterShopping::BoosterToBuy(data->userGold, data->boosterLevel);
+    if (booster < 0) return false;
+    const std::string path = "Home/SafeArea/Display/Booster" + std::to_string(booster + 1);
+    if (!Shown(path)) return false;
+    sinceBoosterTap_ += dt;
+    if (sinceBoosterTap_ < settings_.serviceTapInterval) return true;
+    sinceBoosterTap_ = 0;
+    ++boosterTaps_;  // a tap that buys nothing (covered, refused) still counts, so the bot moves on
+    if (BotControls::Tap(path) == engine::TapResult::Tapped) Ez::Log("autoplay: bought booster " + std::to_string(booster + 1));
+    return true;
+}
+
+bool AutoplaySystem::OpenMenuRaid(float dt) {
+    if (settings_.raidFromMenu < 0 || menuRaidDone_) return false;
+    raidMenuTime_ += dt;
+    if (raidMenuTime_ > settings_.raidMenuPatience) {
+        Ez::LogError("autoplay: could not open raid " + std::to_string(settings_.raidFromMenu) +
+                     " from the raid menu; playing the rotation");
+        menuRaidDone_ = true;
+        return false;
+    }
+    sinceRaidTap_ += dt;
+    if (sinceRaidTap_ < settings_.serviceTapInterval) return true;
+    sinceRaidTap_ = 0;
+    // Choosing the difficulty reloads the scene with the raid, which then starts by itself.
+    RaidScreens::OpenRaid(settings_.raidFromMenu);
+    return true;
+}
+
+bool AutoplaySystem::PickRaidSkill(float dt) {
+    if (!RaidScreens::SkillChoiceShown()) return false;
+    // The game is paused while the choice is open: let go of the stick and pick a card.
+    hand_.Release();
+    sinceRaidTap_ += dt;
+    if (sinceRaidTap_ >= settings_.serviceTapInterval) {
+        sinceRaidTap_ = 0;
+        RaidScreens::PickFreeSkill();
+    }
     return true;
 }
 
@@ -147,6 +195,7 @@ void AutoplaySystem::BeginLevel(ManagerGameplay& gameplay) {
 
     if (gameplay.loadedChoice().kind == LevelKind::Forced) {
         // A map forced from the raid menu was started by its loading, before the bot looked.
+        menuRaidDone_ = true;
         watch_->started = true;
         return;
     }
@@ -175,6 +224,7 @@ void AutoplaySystem::AwaitStart() {
 }
 
 void AutoplaySystem::Play(float dt) {
+    if (PickRaidSkill(dt)) return;  // paused game time is not the level's time
     current_.simSeconds += dt;
     LevelEndWatch* watch = watch_.Get();
     if (!watch) {
@@ -185,6 +235,11 @@ void AutoplaySystem::Play(float dt) {
     }
     if (watch->prizeResult) {
         FinishLevel(*watch->prizeResult);
+        return;
+    }
+    // A raid from the menu pays through its chest, not a prize record.
+    if (watch->gameOverResult && watch->raidRewardOver) {
+        FinishLevel(*watch->gameOverResult);
         return;
     }
     if (watch->gameOverResult) {
@@ -246,6 +301,19 @@ bool AutoplaySystem::QuotaReached() const { return settings_.levels > 0 && finis
 
 void AutoplaySystem::ClaimResults() {
     if (phaseTime_ < settings_.resultsDelay) return;
+    switch (RaidScreens::ClaimChest()) {
+        case RaidScreens::ClaimStep::Tapped:
+            // The next screen (the chest, or the turned card) is looked at before the next tap.
+            phaseTime_ = settings_.resultsDelay - settings_.serviceTapInterval * 2;
+            return;
+        case RaidScreens::ClaimStep::Continued:
+            phase_ = Phase::Claiming;
+            phaseTime_ = 0;
+            sinceClaimTap_ = 0;
+            claimRefused_ = false;
+            return;
+        case RaidScreens::ClaimStep::Nothing: break;
+    }
     // A results panel is claimed by declining the ad, as a player who wants no ads would; it pays
     // the prize and reloads the scene itself. Without one the bot goes home the way it would.
     if (Shown(kResultsDecline)) {
@@ -292,6 +360,7 @@ void AutoplaySystem::AfterReload() {
         return;
     }
     tutorialTaps_ = 0;
+    boosterTaps_ = 0;
     phase_ = Phase::WaitingForLevel;
     phaseTime_ = 0;
 }

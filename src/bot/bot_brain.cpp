@@ -5,6 +5,7 @@
 
 #include "bot/bonus_tactics.h"
 #include "bot/boss_tactics.h"
+#include "bot/raid_tactics.h"
 
 namespace Brasswick {
 namespace {
@@ -73,6 +74,7 @@ const char* ToString(BotReason reason) {
         case BotReason::Ally: return "ally";
         case BotReason::Zone: return "zone";
         case BotReason::Ahead: return "ahead";
+        case BotReason::Hold: return "hold the middle";
         case BotReason::Nothing: return "nothing";
     }
     return "?";
@@ -81,6 +83,7 @@ const char* ToString(BotReason reason) {
 BotIntent ChooseIntent(const BotObservation& seen, const BotSettings& s) {
     if (!seen.hasSquad) return Stand(BotReason::NoSquad);
     if (auto boss = ChooseBossIntent(seen, s)) return *boss;
+    if (auto raid = ChooseRaidIntent(seen, s)) return *raid;
     if (seen.placedInZone) return Stand(BotReason::FinalFight);
     const glm::vec3 c = seen.squadCentre;
     const float range = std::max(seen.attackRange, s.minRange);

@@ -21,7 +21,7 @@ struct BotSettings {
 
 enum class BotAction { Stand, Walk };
 
-enum class BotReason { NoSquad, FinalFight, InRange, TooClose, Approach, Ally, Zone, Ahead, Nothing };
+enum class BotReason { NoSquad, FinalFight, InRange, TooClose, Approach, Ally, Zone, Ahead, Hold, Nothing };
 const char* ToString(BotReason reason);
 
 struct BotIntent {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "bot/boss_view.h"
+#include "bot/raid_view.h"
 
 namespace Brasswick {
 
@@ -24,6 +25,7 @@ struct BotObservation {
     bool zoneShown = false;
     glm::vec3 zone{0.0f};
     BotBossView boss;  // boss levels
+    BotRaidView raid;  // raid levels
 
     void Clear() {
         hasSquad = placedInZone = hasPathAhead = zoneShown = false;
@@ -33,6 +35,7 @@ struct BotObservation {
         allies.clear();
         piles.clear();
         boss.Clear();
+        raid.Clear();
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "bot/bonus_tactics.h"
 #include "bot/boss_tactics.h"
+#include "bot/raid_tactics.h"
 #include "combat/ally.h"
 #include "combat/mob_controller.h"
 #include "combat/player_state_machine.h"
@@ -91,6 +92,7 @@ bool BotObserver::Observe(BotObservation& out) {
         if (ally->enabled()) out.allies.push_back(ally->transform().position());
     ObservePiles(*level, out.piles);
     ObserveBoss(*level, out.boss);
+    ObserveRaid(*level, out.raid);
     return true;
 }
 

@@ -10,6 +10,7 @@ void LevelEndWatch::Awake() {
     ManagerEvent::RegEvent(EventCMD::EVENT_GAME_START, this, &LevelEndWatch::OnGameStart);
     ManagerEvent::RegEvent(EventCMD::EVENT_GAME_OVER, this, &LevelEndWatch::OnGameOver);
     ManagerEvent::RegEvent(EventCMD::EVENT_CALCULATE_PRIZE, this, &LevelEndWatch::OnCalculatePrize);
+    ManagerEvent::RegEvent(EventCMD::EVENT_REWARD_RAID_OVER, this, &LevelEndWatch::OnRewardRaidOver);
 }
 
 void LevelEndWatch::OnGameStart(const EventPayload&) { started = true; }
@@ -25,5 +26,7 @@ void LevelEndWatch::OnCalculatePrize(const EventPayload& payload) {
     const EndGameData* end = PayloadAs<EndGameData>(payload);
     prizeResult = end && end->isWin;
 }
+
+void LevelEndWatch::OnRewardRaidOver(const EventPayload&) { raidRewardOver = true; }
 
 }  // namespace Brasswick

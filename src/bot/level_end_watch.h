@@ -18,12 +18,15 @@ public:
     void OnGameStart(const EventPayload& payload);
     void OnGameOver(const EventPayload& payload);
     void OnCalculatePrize(const EventPayload& payload);
+    void OnRewardRaidOver(const EventPayload& payload);
 
     bool started = false;
     // The level's result once its prize record came (later records are ignored).
     std::optional<bool> prizeResult;
     // The first game over seen, in case no prize record follows.
     std::optional<bool> gameOverResult;
+    // A raid from the menu ended: it pays through its chest, with no prize record.
+    bool raidRewardOver = false;
 };
 
 }  // namespace Brasswick

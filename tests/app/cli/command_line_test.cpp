@@ -12,7 +12,7 @@ brasswick_app::ParsedCommandLine Parse(std::vector<std::string_view> args) { ret
 
 TEST(CommandLine, EveryOptionIsRead) {
     const auto p = Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--frames", "600", "--scene",
-                          "RenderDemo", "--autoplay", "--levels", "3", "--size", "720x1280"});
+                          "RenderDemo", "--autoplay", "--levels", "3", "--raid", "2", "--size", "720x1280"});
     ASSERT_TRUE(p.ok()) << p.error;
     const auto& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o.scene, "RenderDemo");
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.levels, 3);
+    EXPECT_EQ(o.raid, 2);
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_FALSE(o.help);
@@ -85,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--size", "-540x960"}, "--size expects WIDTHxHEIGHT"},
                       BadCase{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
                       BadCase{{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
-                      BadCase{{"--levels", "3"}, "add --autoplay"}));
+                      BadCase{{"--levels", "3"}, "add --autoplay"},
+                      BadCase{{"--raid", "1"}, "add --autoplay"},
+                      BadCase{{"--autoplay", "--raid", "-1"}, "--raid expects a whole number"}));
 
 TEST(CommandLine, HelpWinsOverLaterChecks) {
     const auto p = Parse({"--levels", "2", "--help"});
@@ -96,7 +99,7 @@ TEST(CommandLine, HelpWinsOverLaterChecks) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = brasswick_app::UsageText();
     for (const char* flag : {"--headless", "--data-dir", "--seed", "--frames", "--scene", "--autoplay", "--levels",
-                             "--screenshot", "--size", "--help"})
+                             "--raid", "--screenshot", "--size", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -43,6 +43,12 @@ BotObservation Placed(BotObservation o) {
     return o;
 }
 BotObservation NoSquad() { return BotObservation{}; }
+BotObservation Raid(BotObservation o) {
+    o.raid.inRaid = true;
+    o.raid.centre = {0, 0, 0};
+    o.raid.radius = 12;
+    return o;
+}
 
 class Intent : public ::testing::TestWithParam<IntentCase> {};
 
@@ -91,7 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Placed in the zone: the final fight is fought standing, whatever comes.
         IntentCase{"FinalFightStands", Placed(With(Squad({0, 0, 47}), {{0, 0, 48}})), BotAction::Stand,
                    BotReason::FinalFight, {}},
-        IntentCase{"NoSquadStands", NoSquad(), BotAction::Stand, BotReason::NoSquad, {}}),
+        IntentCase{"NoSquadStands", NoSquad(), BotAction::Stand, BotReason::NoSquad, {}},
+        // In a raid arena (middle at the origin, radius 12) the squad holds the middle: a far enemy
+        // at a gate is waited for, not chased.
+        IntentCase{"RaidFarEnemyIsWaitedFor", Raid(With(Squad(), {{0, 0, 11}})), BotAction::Stand, BotReason::Hold, {}},
+        IntentCase{"RaidSquadOffTheMiddleWalksBack", Raid(With(Squad({6, 0, 0}), {{-6, 0, 11}})), BotAction::Walk,
+                   BotReason::Hold, {0, 0, 0}},
+        IntentCase{"RaidEnemyInRangeMeansStand", Raid(With(Squad(), {{0, 0, 6}})), BotAction::Stand, BotReason::InRange, {}},
+        // Near the rim a retreat leans back to the middle instead of running into the wall: the
+        // squad at x=9 with an enemy closing from x=7 backs off towards -x, past it on the far side.
+        IntentCase{"RaidRetreatAtTheRimBendsToTheMiddle", Raid(With(Squad({9, 0, 0}), {{9, 0, 2}})), BotAction::Walk,
+                   BotReason::TooClose, {9 - 4 * 0.8321f, 0, -4 * 0.5547f}},
+        // An ally pickup with no enemy near it is fetched; one beside an enemy is left.
+        IntentCase{"RaidSafeAllyIsFetched", Raid(With(Squad(), {{0, 0, 11}}, {{-4, 0, -4}})), BotAction::Walk,
+                   BotReason::Ally, {-4, 0, -4}},
+        IntentCase{"RaidAllyBesideAnEnemyIsLeft", Raid(With(Squad(), {{0, 0, 11}}, {{0, 0, 9}})), BotAction::Stand,
+                   BotReason::Hold, {}}),
     CaseName);
 
 TEST(BotBrain, AZeroRangeSquadStillKeepsADistance) {

@@ -1,0 +1,12 @@
+#pragma once
+// Which stat booster the bot buys before a level, as a player spending coins between levels
+// would: the cheapest it can pay for, the squad-member booster first among equal prices, then
+// health, then damage. It never taps one it cannot pay for (that would offer an ad instead).
+#include <vector>
+
+namespace Brasswick::BoosterShopping {
+
+// The booster index (0 damage, 1 health, 2 squad member) to buy with `gold`, or -1.
+int BoosterToBuy(int gold, const std::vector<int>& boosterLevels);
+
+}  // namespace Brasswick::BoosterShopping

@@ -1,0 +1,57 @@
+#include "bot/raid_screens.h"
+
+#include "bot/bot_controls.h"
+#include "core/ez.h"
+
+namespace Brasswick::RaidScreens {
+namespace {
+
+using BotControls::Shown;
+using BotControls::Tap;
+
+constexpr const char* kPopups = "Canvas/ManagerPopup/";
+const std::string kSkill = std::string(kPopups) + "PopupRaidSkill(Clone)";
+const std::string kVictoryContinue = std::string(kPopups) + "PopupVictory(Clone)/Continue";
+const std::string kChest = std::string(kPopups) + "PopupRaidChest(Clone)";
+const std::string kGameModeRaid = std::string(kPopups) + "PopupChooseGameMode(Clone)/Raid";
+const std::string kRaidList = std::string(kPopups) + "PopupRaidLevel(Clone)/List/Raid";
+const std::string kDifficulty = std::string(kPopups) + "PopupChooseDifficulty(Clone)/";
+constexpr const char* kWarButton = "Home/SafeArea/Display/War";
+
+bool TapIfTaken(const std::string& path) {
+    if (!Shown(path)) return false;
+    const bool tapped = Tap(path) == engine::TapResult::Tapped;
+    if (tapped) Ez::Log("autoplay: tapped " + path.substr(path.rfind('/', path.size() - 1) + 1) + " (" + path + ")");
+    return tapped;
+}
+
+}  // namespace
+
+bool SkillChoiceShown() { return Shown(kSkill); }
+
+bool PickFreeSkill() {
+    // Cards 0 and 1 are free; card 2 asks for an ad, which a player who wants none leaves.
+    for (int card : {0, 1})
+        if (TapIfTaken(kSkill + "/Cards/Card" + std::to_string(card))) return true;
+    return false;
+}
+
+ClaimStep ClaimChest() {
+    if (TapIfTaken(kVictoryContinue)) return ClaimStep::Tapped;
+    if (!Shown(kChest)) return ClaimStep::Nothing;
+    if (TapIfTaken(kChest + "/Continue")) return ClaimStep::Continued;
+    // The free turn; once it is used the other cards' free buttons no longer take taps.
+    for (int card = 0; card < 3; ++card)
+        if (TapIfTaken(kChest + "/Cards/Card" + std::to_string(card) + "/Open")) return ClaimStep::Tapped;
+    return ClaimStep::Nothing;
+}
+
+bool OpenRaid(int mapId) {
+    for (const char* difficulty : {"Nightmare", "Hard", "Normal"})
+        if (TapIfTaken(kDifficulty + difficulty)) return true;
+    if (TapIfTaken(kRaidList + std::to_string(mapId) + "/Choose")) return true;
+    if (TapIfTaken(kGameModeRaid)) return true;
+    return TapIfTaken(kWarButton);
+}
+
+}  // namespace Brasswick::RaidScreens
