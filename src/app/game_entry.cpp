@@ -28,6 +28,7 @@
 #include "home/results_register.h"
 #include "home/register_home.h"
 #include "home/register_raid_popups.h"
+#include "home/register_raid_menu.h"
 #include "levels/register_bonus.h"
 #include "levels/register_levels.h"
 #include "services/register_services.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents() {
     RegisterCombatComponents();
     RegisterHomeComponents();
     RegisterRaidPopupComponents();
+    RegisterRaidMenuComponents();
     RegisterResultsComponents();
     RegisterEnemyComponents();
     RegisterBossComponents();

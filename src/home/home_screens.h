@@ -6,7 +6,9 @@ namespace Brasswick::HomeScreens {
 inline constexpr bool kChestStore = false;
 inline constexpr bool kSkinShop = false;
 inline constexpr bool kEquipment = false;
-inline constexpr bool kGameModes = false;  // the war button
+inline constexpr bool kGameModes = true;  // the war button
+// The battle-royale choice of the game-mode popup (and the WAR tutorial steps that lead to it).
+inline constexpr bool kBattleRoyale = false;
 inline constexpr bool kDailyQuests = false;
 inline constexpr bool kBattlePass = false;
 inline constexpr bool kSettings = false;

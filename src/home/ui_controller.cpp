@@ -156,7 +156,9 @@ void UIController::ShowStartTutorial(const GameData& data) {
             if (btnBooster3) HomeTutorial::Show(TutType::UPGRADE, btnBooster3->gameObject());
             break;
         case TutType::WAR:
-            if (data.userLevel > 5 && btnWar) HomeTutorial::Show(TutType::WAR, btnWar->gameObject());
+            // The step leads on to the battle-royale choice: not pointed at while that is not offered.
+            if (HomeScreens::kBattleRoyale && data.userLevel > 5 && btnWar)
+                HomeTutorial::Show(TutType::WAR, btnWar->gameObject());
             break;
         case TutType::OPEN_RAID:
             if (data.userLevel >= 4 && btnWar) HomeTutorial::Show(TutType::OPEN_RAID, btnWar->gameObject());

@@ -5,6 +5,7 @@
 #include "home/home_screens.h"
 #include "home/home_tutorial.h"
 #include "home/number_text.h"
+#include "home/popup_choose_game_mode.h"
 #include "home/ui_controller.h"
 
 namespace Brasswick {
@@ -79,7 +80,11 @@ void UIController::War_OnClick() {
         HomeTutorial::Hide(TutType::WAR);
     else if (tut == TutType::OPEN_RAID)
         HomeTutorial::Hide(TutType::OPEN_RAID);
-    if (!HomeScreens::kGameModes) NotInThisBuild("game mode");
+    if (!HomeScreens::kGameModes) {
+        NotInThisBuild("game mode");
+        return;
+    }
+    PopupChooseGameMode::Show();
 }
 
 void UIController::Store_OnClick() {

@@ -7,6 +7,7 @@
 #include "levels/manager_gameplay.h"
 #include "home/manager_tutorial.h"
 #include "home/map_progress.h"
+#include "home/home_screens.h"
 #include "home_fixture.h"
 #include "services/config_sdk.h"
 
@@ -46,10 +47,13 @@ TEST_F(HomeStartTest, ButtonsOfScreensThisBuildLacksAreHiddenAtEveryLevel) {
         UIController* home = OpenHome([level](GameData& d) { d.userLevel = level; });
         ASSERT_NE(home, nullptr);
         SettleHome();
-        for (auto* b : {&home->btnWar, &home->btnStore, &home->btnShop, &home->btnEquipment, &home->btnQuest,
+        for (auto* b : {&home->btnStore, &home->btnShop, &home->btnEquipment, &home->btnQuest,
                         &home->btnBattlePass, &home->btnSetting})
             EXPECT_FALSE(Shown(*b)) << (*b ? (*b)->name() : "missing");
-        EXPECT_FALSE(Shown(home->nWarDisabled));
+        if (!HomeScreens::kGameModes) {
+            EXPECT_FALSE(Shown(home->btnWar));
+            EXPECT_FALSE(Shown(home->nWarDisabled));
+        }
         EXPECT_TRUE(Shown(home->btnStart));
     }
 }
