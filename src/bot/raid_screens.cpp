@@ -1,7 +1,9 @@
 #include "bot/raid_screens.h"
 
 #include "bot/bot_controls.h"
+#include "core/easy_button.h"
 #include "core/ez.h"
+#include "engine/core/game_object.h"
 
 namespace Brasswick::RaidScreens {
 namespace {
@@ -20,6 +22,11 @@ constexpr const char* kWarButton = "Home/SafeArea/Display/War";
 
 bool TapIfTaken(const std::string& path) {
     if (!Shown(path)) return false;
+    // A disabled game button still takes the finger but does nothing: it is not a way on.
+    if (engine::GameObject* control = BotControls::FindControl(path)) {
+        const EasyButton* button = control->GetComponent<EasyButton>();
+        if (button && button->Disable()) return false;
+    }
     const bool tapped = Tap(path) == engine::TapResult::Tapped;
     if (tapped) Ez::Log("autoplay: tapped " + path.substr(path.rfind('/', path.size() - 1) + 1) + " (" + path + ")");
     return tapped;
