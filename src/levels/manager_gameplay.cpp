@@ -124,10 +124,18 @@ void ManagerGameplay::PlaceLevel(engine::GameObject& level, int n, bool forced) 
     }
 
     if (forced) {
-        ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_START);
+        StartRoutine(RaiseForcedStart());
         SaveGame::MapForceStart.clear();
         SaveGame::diff = GameDifficulty::NORMAL;
     }
+}
+
+engine::Routine ManagerGameplay::RaiseForcedStart() {
+    // At the end of the loading frame, once every object of the scene has started: the home
+    // screen's Start would otherwise hide the stick and the raid panels the start just showed, and
+    // leave the home screen over the level.
+    co_await engine::WaitEndOfFrame{};
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_START);
 }
 
 void ManagerGameplay::ToggleGround(int index) {

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
+#include "engine/core/routine.h"
 #include "engine/render/mesh_renderer.h"
 #include "levels/map_data.h"
 #include "levels/squad_anchor.h"
@@ -54,6 +55,8 @@ private:
     // The level template for `choice`, or null (logged) when its name is refused or missing.
     engine::GameObject* FindTemplate(const LevelChoice& choice) const;
     void PlaceLevel(engine::GameObject& level, int userLevel, bool forced);
+    // A map forced from the raid menu starts by itself, at the end of its loading frame.
+    engine::Routine RaiseForcedStart();
 
     LevelChoice loaded_;
 };

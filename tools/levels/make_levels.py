@@ -326,9 +326,36 @@ def bonus_level(name, index, rng):
     return node(name, components=[kind], children=children)
 
 
+# A raid's pools: the ally pickup is the waiting ally of the normal levels (the Ally inside the
+# group document), the enemy a template whose body-type Init wears the letter bodies.
+RAID_ALLY_PICKUP = "Units/AllyMob"
+RAID_ENEMY = "Units/EnemyAlphabet"
+
+
+def raid_waves(rng, strength, gates):
+    """Waves of timed turns, each turn from its own gate. Waves grow by a turn every other wave and
+    turns by an enemy every third step of strength; weapons, the number of waves and the pace grow
+    with it. Every enemy wears a letter body."""
+    waves = []
+    tier = 1 + strength // 2
+    # Stronger raids send their turns closer together, so more enemies are out at once.
+    gap = max(3.5, 6.0 - 0.5 * strength)
+    for w in range(3 + strength // 3):
+        turns = []
+        for t in range(2 + w // 2):
+            count = 2 + (w + strength) // 3 + (1 if t and strength >= 3 else 0)
+            turns.append({"timeToSpawn": round(1.5 + t * gap, 1),
+                          "listEnemyData": [enemy(rng.choice(weapons_for(tier + w // 2)), rng.choice(LETTERS))
+                                            for _ in range(count)],
+                          "spawnPosition": "../Gates/" + gates[(w + t) % len(gates)][0]})
+        waves.append({"listEnemySpawnTurn": turns})
+    return waves
+
+
 def raid_level(name, index, rng, chosen):
     """A square arena; waves of timed spawn turns come from its four gates. Raids picked from the
-    raid menu have more and harder waves than the ones met in the rotation."""
+    raid menu have more and harder waves than the ones met in the rotation, and each raid of a list
+    is harder than the one before. Ally pickups drop near the middle, where the squad holds."""
     size = 24.0 + 2 * (index % 3)
     half = size / 2
     children = [ground(size, size, z0=-half)]
@@ -353,25 +380,28 @@ def raid_level(name, index, rng, chosen):
     children.append(node("TeamSpawnPosition", (0, 0, 0)))
 
     gates = [("GateN", (0, half - 1.5)), ("GateS", (0, -half + 1.5)), ("GateE", (half - 1.5, 0)), ("GateW", (-half + 1.5, 0))]
-    gate_nodes = [node(g, (x, 0, z)) for g, (x, z) in gates]
-    tier = 2 + index // 2 + (2 if chosen else 0)
-    waves = []
-    for w in range(3 + index // 2 + (1 if chosen else 0)):
-        turns = []
-        for t in range(2 + w // 2):
-            turns.append({"timeToSpawn": round(t * 4.0, 1),
-                          "listEnemyData": enemy_list(rng, 2 + w + t, tier + w // 2, 0.25),
-                          "spawnPosition": "../Gates/" + gates[(w + t) % 4][0]})
-        waves.append({"listEnemySpawnTurn": turns})
-    ally_points = [node("AllyPoint%d" % i, (3 * math.cos(i * 2.1), 0, 3 * math.sin(i * 2.1))) for i in range(4)]
-    allies = [{"numEnemyNeedToKill": 6 + 2 * i, "allySpawnPos": ["../AllyPoints/AllyPoint%d" % (2 * i),
-                                                                 "../AllyPoints/AllyPoint%d" % (2 * i + 1)]}
-              for i in range(2)]
-    skills = [{"numEnemyNeedToKill": 5 + 3 * i} for i in range(2 + (1 if chosen else 0))]
+    gate_nodes = [node(g, (x, 0, z), rotation=(0, math.degrees(math.atan2(-x, -z)), 0)) for g, (x, z) in gates]
+    strength = index + (1 if chosen else 0)
+    waves = raid_waves(rng, strength, gates)
+
+    # Drops come early and often: a fresh squad is one member, and the drops are how it grows.
+    drops = 3 + (1 if chosen else 0)
+    ally_points = [node("AllyPoint%d" % i, (2.5 * math.cos(i * math.pi / drops), 0, 2.5 * math.sin(i * math.pi / drops)))
+                   for i in range(2 * drops)]
+    allies = [{"numEnemyNeedToKill": 2 + 2 * i + strength // 2,
+               "allySpawnPos": ["../AllyPoints/AllyPoint%d" % (2 * i), "../AllyPoints/AllyPoint%d" % (2 * i + 1)]}
+              for i in range(drops)]
+    skills = [{"numEnemyNeedToKill": 4 + 2 * i} for i in range(2 + (1 if chosen else 0))]
     children.append(node("Gates", children=gate_nodes))
     children.append(node("AllyPoints", children=ally_points))
-    children.append(node("Raid", components=[{"type": "ManagerRaid", "listAllySpawnData": allies,
-                                              "listSkillPopUpData": skills, "listEnemyRaidWave": waves}]))
+    pools = [node("AllyPickups", children=[{"name": "AllyMob", "prefab": RAID_ALLY_PICKUP}]),
+             node("Enemies", children=[{"name": "Enemy", "prefab": RAID_ENEMY, "active": False}])]
+    children.append(node("Raid", components=[{"type": "ManagerRaid",
+                                              "listAllyObject": ["AllyPickups/AllyMob/Ally"],
+                                              "listEnemyObject": ["Enemies/Enemy"],
+                                              "listAllySpawnData": allies,
+                                              "listSkillPopUpData": skills, "listEnemyRaidWave": waves}],
+                         children=pools))
     kind = {"type": "MapRaid", "ManagerRaid": "Raid", "TeamSpawnPosition": "TeamSpawnPosition"}
     return node(name, components=[kind], children=children)
 
