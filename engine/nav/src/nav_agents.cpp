@@ -38,9 +38,9 @@ glm::vec3 NavSystem::Impl::PlacementExtents(const NavMeshAgent& a) const {
     return {side, std::max(2.0f, a.height), side};
 }
 
-dtCrowdAgent* NavSystem::Impl::CrowdAgent(const NavMeshAgent& a) const {
+nav_detail::CrowdAgent* NavSystem::Impl::CrowdAgent(const NavMeshAgent& a) const {
     if (!crowd || a.crowdIndex_ < 0) return nullptr;
-    return crowd->getEditableAgent(a.crowdIndex_);
+    return crowd->Agent(a.crowdIndex_);
 }
 
 bool NavSystem::Impl::AddToCrowd(NavMeshAgent& a) {
@@ -49,7 +49,7 @@ bool NavSystem::Impl::AddToCrowd(NavMeshAgent& a) {
     const glm::vec3 feet = t.position() - glm::vec3(0, a.baseOffset, 0);
     glm::vec3 nearest;
     if (!world.Nearest(feet, PlacementExtents(a), filter, &nearest)) return false;
-    dtCrowdAgentParams p{};
+    nav_detail::CrowdAgentParams p{};
     p.radius = a.radius;
     p.height = a.height;
     p.maxAcceleration = a.acceleration;
@@ -57,11 +57,11 @@ bool NavSystem::Impl::AddToCrowd(NavMeshAgent& a) {
     p.collisionQueryRange = CollisionQueryRange(a, self.settings_);
     p.pathOptimizationRange = a.radius * 30.0f;
     p.separationWeight = a.separationWeight;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    p.updateFlags = nav_detail::kCrowdAnticipateTurns | nav_detail::kCrowdOptimizeTopology | nav_detail::kCrowdSeparation;
     p.userData = &a;
     float pos[3];
     ToFloats(nearest, pos);
-    const int idx = crowd->addAgent(pos, &p);
+    const int idx = crowd->AddAgent(pos, p);
     if (idx < 0) {
         if (!warnedFull) Log::Error("navmesh: the crowd is full; raise NavCrowdSettings::maxAgents");
         warnedFull = true;
@@ -82,7 +82,7 @@ bool NavSystem::Impl::AddToCrowd(NavMeshAgent& a) {
 void NavSystem::Impl::RemoveFromCrowd(NavMeshAgent& a) {
     if (a.crowdIndex_ < 0) return;
     if (crowd) {
-        crowd->removeAgent(a.crowdIndex_);
+        crowd->RemoveAgent(a.crowdIndex_);
         byCrowdIndex[a.crowdIndex_] = nullptr;
     }
     a.crowdIndex_ = -1;
@@ -101,7 +101,7 @@ bool NavSystem::Impl::SetDestination(NavMeshAgent& a, glm::vec3 target) {
     glm::vec3 nearest;
     const dtPolyRef ref = world.Nearest(target, PlacementExtents(a), filter, &nearest);
     if (!ref) return false;
-    if (const dtCrowdAgent* ag = CrowdAgent(a))
+    if (const nav_detail::CrowdAgent* ag = CrowdAgent(a))
         if (world.Island(ag->corridor.getFirstPoly()) != world.Island(ref)) return false;
     a.destination_ = nearest;
     a.destinationRef_ = ref;
@@ -114,10 +114,10 @@ bool NavSystem::Impl::SetDestination(NavMeshAgent& a, glm::vec3 target) {
 // A destination that moved a little drags the end of the current path along the mesh: no search.
 // False when it cannot: no valid path yet, too far, or the way there is blocked or off the mesh.
 bool NavSystem::Impl::SlideDestination(NavMeshAgent& a, glm::vec3 target) {
-    dtCrowdAgent* ag = CrowdAgent(a);
+    nav_detail::CrowdAgent* ag = CrowdAgent(a);
     const float slide = self.settings_.retargetSlide;
     if (!ag || slide <= 0.0f || a.requestQueued_ || !a.hasDestination_) return false;
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->partial || ag->corridor.getPathCount() == 0) return false;
+    if (ag->targetState != nav_detail::CrowdTarget::Valid || ag->partial || ag->corridor.getPathCount() == 0) return false;
     if (glm::distance(target, a.destination_) > slide) return false;
     // Far above or below the old end: another floor, not a slide.
     if (std::abs(target.y - a.destination_.y) > a.height) return false;
@@ -143,7 +143,7 @@ void NavSystem::Impl::ResetPath(NavMeshAgent& a) {
     a.hasDestination_ = false;
     a.arrived_ = false;
     a.requestQueued_ = false;
-    if (a.crowdIndex_ >= 0 && crowd) crowd->resetMoveTarget(a.crowdIndex_);
+    if (a.crowdIndex_ >= 0 && crowd) crowd->ResetMoveTarget(a.crowdIndex_);
 }
 
 bool NavSystem::Impl::Warp(NavMeshAgent& a, glm::vec3 point) {
@@ -157,7 +157,7 @@ bool NavSystem::Impl::Warp(NavMeshAgent& a, glm::vec3 point) {
 }
 
 void NavSystem::Impl::Move(NavMeshAgent& a, glm::vec3 offset) {
-    dtCrowdAgent* ag = CrowdAgent(a);
+    nav_detail::CrowdAgent* ag = CrowdAgent(a);
     if (!ag) {
         a.transform().SetPosition(a.transform().position() + offset);
         return;
@@ -176,7 +176,7 @@ void NavSystem::Impl::Move(NavMeshAgent& a, glm::vec3 offset) {
 
 // Measured across the ground (x, z): path ends may sit a voxel above or below the mesh surface.
 float NavSystem::Impl::RemainingDistance(const NavMeshAgent& a, bool* complete) const {
-    const dtCrowdAgent* ag = CrowdAgent(a);
+    const nav_detail::CrowdAgent* ag = CrowdAgent(a);
     if (complete) *complete = false;
     if (!ag) return 0.0f;
     const auto flat = [](const float* p, const float* q) { return std::sqrt(dtVdist2DSqr(p, q)); };

@@ -61,22 +61,21 @@ bool NavMeshAgent::pathPending() const {
     if (requestQueued_) return true;
     const NavSystem* s = NavSystem::Current();
     if (!s || !hasDestination_) return false;
-    const dtCrowdAgent* ag = const_cast<NavSystem*>(s)->impl().CrowdAgent(*this);
-    return ag && (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-                  ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH);
+    const nav_detail::CrowdAgent* ag = const_cast<NavSystem*>(s)->impl().CrowdAgent(*this);
+    return ag && ag->pathPending();
 }
 
 bool NavMeshAgent::hasPath() const {
     if (!hasDestination_ || arrived_ || pathPending()) return false;
-    const dtCrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
-    return ag && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
+    const nav_detail::CrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
+    return ag && ag->targetState == nav_detail::CrowdTarget::Valid;
 }
 
 bool NavMeshAgent::isOnNavMesh() const { return crowdIndex_ >= 0; }
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
-    const dtCrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
-    if (!ag || !hasDestination_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return NavMeshPathStatus::Invalid;
+    const nav_detail::CrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
+    if (!ag || !hasDestination_ || ag->targetState != nav_detail::CrowdTarget::Valid) return NavMeshPathStatus::Invalid;
     return ag->partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
 }
 
@@ -91,12 +90,12 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 glm::vec3 NavMeshAgent::velocity() const {
-    const dtCrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
+    const nav_detail::CrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
     return ag ? nav_detail::ToVec(ag->vel) : glm::vec3(0.0f);
 }
 
 glm::vec3 NavMeshAgent::desiredVelocity() const {
-    const dtCrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
+    const nav_detail::CrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
     return ag ? nav_detail::ToVec(ag->dvel) : glm::vec3(0.0f);
 }
 
@@ -107,8 +106,8 @@ glm::vec3 NavMeshAgent::nextPosition() const {
 
 NavMeshPath NavMeshAgent::path() const {
     NavMeshPath out;
-    const dtCrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
-    if (!ag || !hasDestination_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return out;
+    const nav_detail::CrowdAgent* ag = NavSystem::Current() ? NavSystem::Current()->impl().CrowdAgent(*this) : nullptr;
+    if (!ag || !hasDestination_ || ag->targetState != nav_detail::CrowdTarget::Valid) return out;
     const auto& world = NavSystem::Current()->impl().world;
     float straight[nav_detail::kStraightCorners * 3];
     int n = 0;

@@ -28,7 +28,7 @@ bool SamplePosition(glm::vec3 point, float maxDistance, NavMeshHit& hit, int are
     hit = {};
     const auto* w = World();
     if (!w || maxDistance < 0.0f) return false;
-    const dtQueryFilter filter = w->Filter(areaMask);
+    const dtQueryFilter& filter = w->Filter(areaMask);
     glm::vec3 nearest;
     const dtPolyRef ref = w->Nearest(point, glm::vec3(maxDistance), filter, &nearest);
     if (!ref) return false;
@@ -45,7 +45,7 @@ bool CalculatePath(glm::vec3 from, glm::vec3 to, NavMeshPath& path, int areaMask
     path = {};
     const auto* w = World();
     if (!w) return false;
-    const dtQueryFilter filter = w->Filter(areaMask);
+    const dtQueryFilter& filter = w->Filter(areaMask);
     glm::vec3 start, end;
     const dtPolyRef startRef = w->Nearest(from, kEndExtents, filter, &start);
     const dtPolyRef endRef = w->Nearest(to, kEndExtents, filter, &end);
@@ -73,7 +73,7 @@ bool Raycast(glm::vec3 from, glm::vec3 to, NavMeshHit& hit, int areaMask) {
     hit = {};
     const auto* w = World();
     if (!w) return false;
-    const dtQueryFilter filter = w->Filter(areaMask);
+    const dtQueryFilter& filter = w->Filter(areaMask);
     glm::vec3 start;
     const dtPolyRef startRef = w->Nearest(from, kEndExtents, filter, &start);
     if (!startRef) return false;

@@ -17,9 +17,8 @@ namespace {
 NavSystem* g_current = nullptr;
 // Slower than this, neighbours drift into each other and separation is enough.
 constexpr float kMinClosingSpeed = 0.5f;
-// The crowd's neighbour grid has cells of three times this; small cells keep a neighbour query to
-// the agents that are really near in a packed formation.
-constexpr float kCrowdGridRadius = 0.5f;
+// The crowd looks for the mesh under an agent it cannot place within boxes of a few times this.
+constexpr float kCrowdPlacementRadius = 0.5f;
 }
 
 NavSystem::NavSystem(NavCrowdSettings settings) : settings_(settings), impl_(std::make_unique<Impl>(*this)) {
@@ -88,30 +87,29 @@ void NavSystem::SceneUnloading() {
 }
 
 bool NavSystem::Impl::InitCrowd() {
-    crowd = dtAllocCrowd();
+    crowd = std::make_unique<nav_detail::Crowd>();
     const NavCrowdSettings& s = self.settings_;
-    if (!crowd || !crowd->init(s.maxAgents, kCrowdGridRadius, world.mesh())) {
+    if (!crowd->Init(s.maxAgents, kCrowdPlacementRadius, world.mesh())) {
         Log::Error("navmesh: the crowd could not start");
         FreeCrowd();
         return false;
     }
     byCrowdIndex.assign(s.maxAgents, nullptr);
     // Stock quality stays at index 0 (Detour's defaults); cheaper ones for agents with few threats.
-    dtObstacleAvoidanceParams p = *crowd->getObstacleAvoidanceParams(kAvoidStock);
+    dtObstacleAvoidanceParams p = crowd->AvoidanceParams(kAvoidStock);
     p.adaptiveDivs = 5;
     p.adaptiveRings = 1;
     p.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(kAvoidLow, &p);
+    crowd->SetAvoidanceParams(kAvoidLow, p);
     p.adaptiveDivs = 7;
     p.adaptiveRings = 2;
     p.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(kAvoidMedium, &p);
+    crowd->SetAvoidanceParams(kAvoidMedium, p);
     return true;
 }
 
 void NavSystem::Impl::FreeCrowd() {
-    dtFreeCrowd(crowd);
-    crowd = nullptr;
+    crowd.reset();
     std::fill(byCrowdIndex.begin(), byCrowdIndex.end(), nullptr);
 }
 
@@ -127,10 +125,10 @@ void NavSystem::Update() {
     m.PickUpMovedTransforms();
     m.SubmitRequests();
     for (NavMeshAgent* a : m.agents)
-        if (dtCrowdAgent* ag = m.CrowdAgent(*a)) m.ChooseSteering(*a, *ag, stats_);
-    if (dt > 0.0f) m.crowd->update(dt, nullptr);
+        if (nav_detail::CrowdAgent* ag = m.CrowdAgent(*a)) m.ChooseSteering(*a, *ag, stats_);
+    if (dt > 0.0f) m.crowd->Update(dt);
     for (NavMeshAgent* a : m.agents) {
-        if (dtCrowdAgent* ag = m.CrowdAgent(*a)) {
+        if (nav_detail::CrowdAgent* ag = m.CrowdAgent(*a)) {
             m.FinishArrivals(*a, *ag);
             m.WriteBack(*a, dt);
         }
@@ -147,7 +145,7 @@ void NavSystem::Impl::SubmitRequests() {
         a->requestQueued_ = false;
         float pos[3];
         nav_detail::ToFloats(a->destination_, pos);
-        crowd->requestMoveTarget(a->crowdIndex_, a->destinationRef_, pos);
+        crowd->RequestMoveTarget(a->crowdIndex_, a->destinationRef_, pos);
         --budget;
         ++self.stats_.pathsStarted;
     }
@@ -184,8 +182,8 @@ void NavSystem::Impl::PickUpMovedTransforms() {
 
 // Detour's avoidance samples many velocities against every neighbour; most agents have nobody on
 // a closing course, so they steer straight and let separation keep the spacing.
-void NavSystem::Impl::ChooseSteering(NavMeshAgent& a, dtCrowdAgent& ag, NavFrameStats& stats) const {
-    dtCrowdAgentParams& p = ag.params;
+void NavSystem::Impl::ChooseSteering(NavMeshAgent& a, nav_detail::CrowdAgent& ag, NavFrameStats& stats) const {
+    nav_detail::CrowdAgentParams& p = ag.params;
     const float horizon = self.settings_.avoidanceHorizon;
     p.radius = a.radius;
     p.height = a.height;
@@ -193,9 +191,9 @@ void NavSystem::Impl::ChooseSteering(NavMeshAgent& a, dtCrowdAgent& ag, NavFrame
     p.separationWeight = a.separationWeight;
     p.collisionQueryRange = CollisionQueryRange(a, self.settings_);
     p.pathOptimizationRange = a.radius * 30.0f;
-    unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    unsigned char flags = nav_detail::kCrowdAnticipateTurns | nav_detail::kCrowdOptimizeTopology | nav_detail::kCrowdSeparation;
     // Visibility shortcuts only pay off on paths of several polygons.
-    if (horizon < 0.0f || ag.corridor.getPathCount() > 2) flags |= DT_CROWD_OPTIMIZE_VIS;
+    if (horizon < 0.0f || ag.corridor.getPathCount() > 2) flags |= nav_detail::kCrowdOptimizeVisibility;
     p.obstacleAvoidanceType = kAvoidStock;
     bool avoid = a.avoidance && !a.isStopped_ && !a.arrived_;
     if (avoid && horizon >= 0.0f) {
@@ -203,8 +201,8 @@ void NavSystem::Impl::ChooseSteering(NavMeshAgent& a, dtCrowdAgent& ag, NavFrame
         const glm::vec3 pos = nav_detail::ToVec(ag.npos);
         const glm::vec3 vel = nav_detail::ToVec(ag.vel);
         for (int i = 0; i < ag.nneis; ++i) {
-            const dtCrowdAgent* other = crowd->getAgent(ag.neis[i].idx);
-            if (!other || !other->active) continue;
+            const nav_detail::CrowdAgent* other = crowd->Agent(ag.neis[i].idx);
+            if (!other) continue;
             glm::vec2 d(other->npos[0] - pos.x, other->npos[2] - pos.z);
             glm::vec2 rel(vel.x - other->vel[0], vel.z - other->vel[2]);
             // Closing at walking pace and passing within touching distance before the horizon.
@@ -220,7 +218,7 @@ void NavSystem::Impl::ChooseSteering(NavMeshAgent& a, dtCrowdAgent& ag, NavFrame
         p.obstacleAvoidanceType = threats > 2 ? kAvoidMedium : kAvoidLow;
     }
     if (avoid) {
-        flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        flags |= nav_detail::kCrowdObstacleAvoidance;
         ++stats.avoiding;
     }
     p.updateFlags = flags;
@@ -237,13 +235,13 @@ void NavSystem::Impl::ChooseSteering(NavMeshAgent& a, dtCrowdAgent& ag, NavFrame
     p.maxSpeed = maxSpeed;
 }
 
-void NavSystem::Impl::FinishArrivals(NavMeshAgent& a, dtCrowdAgent& ag) {
+void NavSystem::Impl::FinishArrivals(NavMeshAgent& a, nav_detail::CrowdAgent& ag) {
     if (!a.hasDestination_ || a.arrived_ || a.requestQueued_) return;
-    if (ag.targetState == DT_CROWDAGENT_TARGET_FAILED) {
+    if (ag.targetState == nav_detail::CrowdTarget::Failed) {
         a.hasDestination_ = false;
         return;
     }
-    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    if (ag.targetState != nav_detail::CrowdTarget::Valid) return;
     bool complete = false;
     const float remaining = RemainingDistance(a, &complete);
     const float threshold = a.stoppingDistance > 0.0f ? a.stoppingDistance + 0.01f : 0.05f;
@@ -256,7 +254,7 @@ void NavSystem::Impl::FinishArrivals(NavMeshAgent& a, dtCrowdAgent& ag) {
 }
 
 void NavSystem::Impl::WriteBack(NavMeshAgent& a, float dt) {
-    const dtCrowdAgent* ag = CrowdAgent(a);
+    const nav_detail::CrowdAgent* ag = CrowdAgent(a);
     a.crowdPosition_ = nav_detail::ToVec(ag->npos);
     if (!a.updatePosition) return;
     Transform& t = a.transform();
@@ -265,13 +263,20 @@ void NavSystem::Impl::WriteBack(NavMeshAgent& a, float dt) {
     if (!a.updateRotation || dt <= 0.0f) return;
     const glm::vec2 v(ag->vel[0], ag->vel[2]);
     if (glm::dot(v, v) < 0.01f) return;
-    const glm::vec3 f = t.forward();
-    const float current = std::atan2(f.x, f.z);
+    const glm::quat rotation = t.rotation();
+    float current = a.writtenYaw_;
+    if (rotation != a.writtenRotation_) {  // turned by someone else since
+        const glm::vec3 f = rotation * glm::vec3(0, 0, 1);
+        current = std::atan2(f.x, f.z);
+    }
     const float target = std::atan2(v.x, v.y);
     float diff = std::remainder(target - current, 2.0f * glm::pi<float>());
     const float step = glm::radians(a.angularSpeed) * dt;
     diff = std::clamp(diff, -step, step);
-    t.SetRotation(glm::angleAxis(current + diff, glm::vec3(0, 1, 0)));
+    const float yaw = std::remainder(current + diff, 2.0f * glm::pi<float>());
+    t.SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
+    a.writtenRotation_ = t.rotation();
+    a.writtenYaw_ = yaw;
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
-// The crowd behind NavSystem: Detour's dtCrowd plus the bookkeeping that ties agents to objects.
-#include <DetourCrowd.h>
-
+// The crowd behind NavSystem plus the bookkeeping that ties agents to objects.
 #include <algorithm>
+#include <memory>
 #include <vector>
+
+#include "crowd.h"
 
 #include "engine/core/handle.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -23,7 +24,7 @@ struct NavSystem::Impl {
     // The surfaces the loaded mesh was built from (compared by id: they may be dying).
     std::vector<ObjectId> meshOwners;
     std::vector<Handle<NavMeshSurface>> surfaces;  // enabled surfaces, in the order they were enabled
-    dtCrowd* crowd = nullptr;
+    std::unique_ptr<nav_detail::Crowd> crowd;
     dtQueryFilter filter;  // every area
     std::vector<NavMeshAgent*> agents;        // enabled agents, on the mesh or waiting for one
     std::vector<NavMeshAgent*> byCrowdIndex;  // crowd slot -> agent
@@ -37,7 +38,7 @@ struct NavSystem::Impl {
     void Unregister(NavMeshAgent& a);
     bool AddToCrowd(NavMeshAgent& a);
     void RemoveFromCrowd(NavMeshAgent& a);
-    dtCrowdAgent* CrowdAgent(const NavMeshAgent& a) const;
+    nav_detail::CrowdAgent* CrowdAgent(const NavMeshAgent& a) const;
     glm::vec3 PlacementExtents(const NavMeshAgent& a) const;
     void Queue(NavMeshAgent& a);
     bool SetDestination(NavMeshAgent& a, glm::vec3 target);
@@ -50,9 +51,9 @@ struct NavSystem::Impl {
     // The frame.
     void PickUpMovedTransforms();
     void SubmitRequests();
-    void ChooseSteering(NavMeshAgent& a, dtCrowdAgent& ag, NavFrameStats& stats) const;
+    void ChooseSteering(NavMeshAgent& a, nav_detail::CrowdAgent& ag, NavFrameStats& stats) const;
     void WriteBack(NavMeshAgent& a, float dt);
-    void FinishArrivals(NavMeshAgent& a, dtCrowdAgent& ag);
+    void FinishArrivals(NavMeshAgent& a, nav_detail::CrowdAgent& ag);
 
     // Mesh.
     bool InitCrowd();

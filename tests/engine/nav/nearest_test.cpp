@@ -2,6 +2,8 @@
 // answers, also where floors are stacked, at steps, beside carved walls and off the mesh.
 #include <DetourNavMeshQuery.h>
 
+#include <cmath>
+
 #include "nav_system_impl.h"
 #include "nav_test_level.h"
 
@@ -63,6 +65,36 @@ TEST_F(NearestTest, AgreesWithTheFullSearchEverywhere) {
     // The grid must have reached both answers and misses for the comparison to mean anything.
     EXPECT_GT(found, compared / 4);
     EXPECT_LT(found, compared);
+}
+
+// The search remembers the polygon it found near each place; a point on another floor of the
+// same place, or just beside that polygon, must still get its own answer.
+TEST_F(NearestTest, RememberedPolygonsDoNotAnswerForOtherFloors) {
+    const nav_detail::NavWorld& world = nav_->impl().world;
+    const dtQueryFilter filter = world.Filter(0xffff);
+    const glm::vec3 half{1, 2, 1};
+    int floorsSeen = 0;
+    for (float x = -6.0f; x <= 0.0f; x += 0.37f)
+        for (float z = -4.0f; z <= 0.0f; z += 0.41f) {
+            dtPolyRef previous = 0;
+            float previousHeight = -100.0f;
+            for (float y : {3.3f, 0.1f, 1.7f, 3.3f, 0.1f}) {
+                const glm::vec3 p{x, y, z};
+                glm::vec3 got{0.0f};
+                const dtPolyRef ref = world.Nearest(p, half, filter, &got);
+                const float c[3] = {p.x, p.y, p.z}, h[3] = {half.x, half.y, half.z};
+                float want[3] = {0, 0, 0};
+                dtPolyRef wantRef = 0;
+                world.query()->findNearestPoly(c, h, &filter, &wantRef, want);
+                ASSERT_EQ(wantRef, ref) << "at " << x << ", " << y << ", " << z;
+                if (!ref) continue;
+                ASSERT_EQ(want[1], got.y) << "at " << x << ", " << y << ", " << z;
+                if (previous && ref != previous && std::abs(got.y - previousHeight) > 1.0f) ++floorsSeen;
+                previous = ref;
+                previousHeight = got.y;
+            }
+        }
+    EXPECT_GT(floorsSeen, 20) << "the points must have switched floors for the test to mean anything";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // (a small move slides along the mesh, a jump beyond NavCrowdSettings::warpDistance is a warp).
 // Disabling the component takes the unit out of the crowd.
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
 #include "engine/nav/nav_types.h"
@@ -91,6 +92,10 @@ private:
     glm::vec3 lastSynced_{0.0f};  // the transform position the crowd last wrote
     glm::vec3 crowdPosition_{0.0f};
     float arrivedDistance_ = 0.0f;
+    // The facing the crowd last wrote, and its yaw: while the rotation is still that one, the yaw
+    // need not be worked out from it again.
+    glm::quat writtenRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+    float writtenYaw_ = 0.0f;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ struct NavCrowdSettings {
     float retargetSlide = 4.0f;
     // How far agents look for neighbours and walls, in metres (at least 3 radii). Zero: Detour's
     // usual 12 radii, which in a packed formation sorts dozens of agents for each one. 1.5 m still
-    // holds the nearest ring of a formation (slots 1.2 m apart); the neighbour grid's cost grows
-    // with the square of the range, and its 32-candidate cap is reached less often.
+    // holds the nearest ring of a formation (slots 1.2 m apart); the neighbour search's cost grows
+    // with the square of the range.
     float neighbourRange = 1.5f;
     // A transform moved by code farther than this from where the crowd put it is a warp.
     float warpDistance = 1.0f;
