@@ -132,7 +132,11 @@ bool AutoplaySystem::FollowTutorial(float dt) {
 bool AutoplaySystem::BuyBoosters(float dt) {
     const GameData* data = DataUseInGame::gameData.get();
     if (!data || boosterTaps_ >= settings_.boosterTapLimit) return false;
-    const int booster = BoosterShopping::BoosterToBuy(data->userGold, data->boosterLevel);
+    std::vector<int> ranks;
+    ranks.reserve(data->listCharacterData.size());
+    for (const auto& member : data->listCharacterData) ranks.push_back(member.playerLevel);
+    const int booster =
+        BoosterShopping::BoosterToBuy(data->userGold, data->boosterLevel, BoosterShopping::NextMemberMerges(ranks));
     if (booster < 0) return false;
     const std::string path = "Home/SafeArea/Display/Booster" + std::to_string(booster + 1);
     if (!Shown(path)) return false;

@@ -71,8 +71,21 @@ std::optional<BotIntent> ChooseRaidIntent(const BotObservation& seen, const BotS
     if (ally) return BotIntent{BotAction::Walk, *ally, BotReason::Ally};
 
     if (nearest <= s.standShare * range) return BotIntent{BotAction::Stand, glm::vec3(0.0f), BotReason::InRange};
+    if (!seen.enemies.empty()) {
+        // An enemy that outranges the members stops where it is and shoots: go to it, stopping
+        // short, but never out to the rim where the next wave comes in.
+        const glm::vec3* target = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (const glm::vec3& e : seen.enemies)
+            if (const float d = GroundDistance(c, e); d < best) best = d, target = &e;
+        glm::vec3 approach = *target + FlatUnit(c - *target) * (s.approachShare * range);
+        const float limit = seen.raid.radius > 0 ? r.rimShare * seen.raid.radius : 0.0f;
+        const glm::vec3 out = approach - middle;
+        if (limit > 0 && glm::length(glm::vec3(out.x, 0, out.z)) > limit) approach = middle + FlatUnit(out) * limit;
+        return BotIntent{BotAction::Walk, approach, BotReason::Approach};
+    }
     if (GroundDistance(c, middle) > r.holdRadius) return BotIntent{BotAction::Walk, middle, BotReason::Hold};
-    return BotIntent{BotAction::Stand, glm::vec3(0.0f), seen.enemies.empty() ? BotReason::Nothing : BotReason::Hold};
+    return BotIntent{BotAction::Stand, glm::vec3(0.0f), BotReason::Nothing};
 }
 
 }  // namespace Brasswick

@@ -1,8 +1,10 @@
 #pragma once
-// The bot in a raid: enemies pour in from the gates, so chasing one leads into the next. The bot
-// holds the middle of the arena and lets the members shoot whatever comes within range, steps back
+// The bot in a raid: enemies pour in from the gates, so chasing one out to the rim leads into the
+// next. The bot fights from the inner part of the arena: it lets the members shoot whatever comes
+// within range, walks towards an enemy out of range but never beyond the inner part, steps back
 // from enemies that come too close (bending the retreat back towards the middle so it never ends
-// against the rim), and runs for an ally pickup while no enemy is near it.
+// against the rim), runs for an ally pickup while no enemy is near it, and waits in the middle
+// between waves.
 #include <optional>
 
 #include "bot/bot_brain.h"

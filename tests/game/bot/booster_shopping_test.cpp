@@ -5,12 +5,14 @@
 
 namespace {
 using Brasswick::BoosterShopping::BoosterToBuy;
+using Brasswick::BoosterShopping::NextMemberMerges;
 
 struct ShoppingCase {
     const char* what;
     int gold;
     std::vector<int> levels;
     int expected;
+    bool merges = false;
 };
 
 TEST(BoosterShopping, BuysTheCheapestItCanPayFor) {
@@ -22,8 +24,18 @@ TEST(BoosterShopping, BuysTheCheapestItCanPayFor) {
         {"a maxed squad booster is skipped", 100000, {9, 9, 300}, 1},
         {"a short level list buys what it has", 500, {1}, 0},
         {"no levels, nothing to buy", 500, {}, -1},
+        {"a member that would merge the squad is left for health", 300, {1, 1, 1}, 1, true},
+        {"and nothing else affordable means nothing", 450, {3, 3, 1}, -1, true},
     };
-    for (const ShoppingCase& c : cases) EXPECT_EQ(BoosterToBuy(c.gold, c.levels), c.expected) << c.what;
+    for (const ShoppingCase& c : cases) EXPECT_EQ(BoosterToBuy(c.gold, c.levels, c.merges), c.expected) << c.what;
+}
+
+TEST(BoosterShopping, TheFifthRankOneMemberMerges) {
+    EXPECT_FALSE(NextMemberMerges({1}));
+    EXPECT_FALSE(NextMemberMerges({1, 1, 1}));
+    EXPECT_TRUE(NextMemberMerges({1, 1, 1, 1}));
+    EXPECT_FALSE(NextMemberMerges({2, 1, 1, 1})) << "a rank-2 centre and three rank-1 members make four";
+    EXPECT_TRUE(NextMemberMerges({2, 1, 1, 1, 1}));
 }
 
 }  // namespace

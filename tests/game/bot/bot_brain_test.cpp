@@ -98,10 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         IntentCase{"FinalFightStands", Placed(With(Squad({0, 0, 47}), {{0, 0, 48}})), BotAction::Stand,
                    BotReason::FinalFight, {}},
         IntentCase{"NoSquadStands", NoSquad(), BotAction::Stand, BotReason::NoSquad, {}},
-        // In a raid arena (middle at the origin, radius 12) the squad holds the middle: a far enemy
-        // at a gate is waited for, not chased.
-        IntentCase{"RaidFarEnemyIsWaitedFor", Raid(With(Squad(), {{0, 0, 11}})), BotAction::Stand, BotReason::Hold, {}},
-        IntentCase{"RaidSquadOffTheMiddleWalksBack", Raid(With(Squad({6, 0, 0}), {{-6, 0, 11}})), BotAction::Walk,
+        // In a raid arena (middle at the origin, radius 12) an enemy out of range is gone for, but
+        // only as far as the inner part of the arena (0.55 of the radius): not out to its gate.
+        IntentCase{"RaidFarEnemyIsMetInsideTheArena", Raid(With(Squad(), {{0, 0, 11}})), BotAction::Walk,
+                   BotReason::Approach, {0, 0, 11 - 5.6f}},
+        IntentCase{"RaidEnemyAtTheRimIsNotFollowedOut", Raid(With(Squad({0, 0, 6}), {{0, 0, 23}})), BotAction::Walk,
+                   BotReason::Approach, {0, 0, 6.6f}},
+        // Between waves the squad walks back to the middle.
+        IntentCase{"RaidSquadOffTheMiddleWalksBackBetweenWaves", Raid(Squad({6, 0, 0})), BotAction::Walk,
                    BotReason::Hold, {0, 0, 0}},
         IntentCase{"RaidEnemyInRangeMeansStand", Raid(With(Squad(), {{0, 0, 6}})), BotAction::Stand, BotReason::InRange, {}},
         // Near the rim a retreat leans back to the middle instead of running into the wall: the
@@ -111,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An ally pickup with no enemy near it is fetched; one beside an enemy is left.
         IntentCase{"RaidSafeAllyIsFetched", Raid(With(Squad(), {{0, 0, 11}}, {{-4, 0, -4}})), BotAction::Walk,
                    BotReason::Ally, {-4, 0, -4}},
-        IntentCase{"RaidAllyBesideAnEnemyIsLeft", Raid(With(Squad(), {{0, 0, 11}}, {{0, 0, 9}})), BotAction::Stand,
-                   BotReason::Hold, {}}),
+        IntentCase{"RaidAllyBesideAnEnemyIsLeft", Raid(With(Squad(), {{0, 0, 11}}, {{0, 0, 9}})), BotAction::Walk,
+                   BotReason::Approach, {0, 0, 11 - 5.6f}}),
     CaseName);
 
 TEST(BotBrain, AZeroRangeSquadStillKeepsADistance) {
