@@ -14,8 +14,8 @@ import os
 LETTERS = [c for c in "ABCDEFGHIKLMNOPQRSTUVWXYZ"]
 BODIES = LETTERS + ["CAT", "TOILET", "SPEAKER"]
 
-PLAIN = {"BaseHp": 10, "BaseDamage": 0.28, "BaseSpeed": 3.5}
-ALPHABET = {"BaseHp": 13, "BaseDamage": 0.28, "BaseSpeed": 3.0}
+PLAIN = {"BaseHp": 10, "BaseDamage": 0.22, "BaseSpeed": 3.5}
+ALPHABET = {"BaseHp": 13, "BaseDamage": 0.22, "BaseSpeed": 3.0}
 
 
 def vec(x, y, z):

@@ -225,7 +225,7 @@ def path_level(name, index, rng):
                                                      "listEnemyPosition": spawn_refs}], children=spawn_nodes))
 
     allies = []
-    for a in range(1 + min(2, index // 4) if index else 1):
+    for a in range(1 + min(3, (index + 1) // 3) if index else 1):
         z = rows_z[min(a, len(rows_z) - 1)] - 3.5
         allies.append(node("Ally%d" % a, (rng.choice([-2.5, 2.5]), 0, z)))
     children.append(node("Allies", components=[{"type": "ManagerAllyMob",
@@ -235,8 +235,8 @@ def path_level(name, index, rng):
     children.append(fighting_zone(zone_z, min(8, width - 1), 5))
     children.append(portal(length - 2.5))
     waves = []
-    for w in range(1 + min(3, (index + 2) // 4)):
-        waves.append({"listEnemy": enemy_list(rng, 3 + w + index // 3, tier + 1, letter_share)})
+    for w in range(1 + min(2, (index + 2) // 5)):
+        waves.append({"listEnemy": enemy_list(rng, 2 + w + index // 4, tier + 1, letter_share)})
     # The waves' pool: one plain enemy waiting inactive, copied as the waves need more.
     pool = node("Enemies", children=[{"name": "Enemy", "prefab": FINAL_FIGHT_ENEMY, "active": False}])
     children.append(node("FinalFight", components=[{"type": "ManagerFinalFight", "listEnemyObject": ["Enemies/Enemy"],
