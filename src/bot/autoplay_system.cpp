@@ -150,6 +150,9 @@ bool AutoplaySystem::BuyBoosters(float dt) {
 
 bool AutoplaySystem::OpenMenuRaid(float dt) {
     if (settings_.raidFromMenu < 0 || menuRaidDone_) return false;
+    // The raid the menu chose has loaded and started by itself.
+    const ManagerGameplay* gameplay = ManagerGameplay::Instance();
+    if (gameplay && gameplay->loadedChoice().kind == LevelKind::Forced) return false;
     raidMenuTime_ += dt;
     if (raidMenuTime_ > settings_.raidMenuPatience) {
         Ez::LogError("autoplay: could not open raid " + std::to_string(settings_.raidFromMenu) +
@@ -170,9 +173,9 @@ bool AutoplaySystem::PickRaidSkill(float dt) {
     // The game is paused while the choice is open: let go of the stick and pick a card.
     hand_.Release();
     sinceRaidTap_ += dt;
-    if (sinceRaidTap_ >= settings_.serviceTapInterval) {
-        sinceRaidTap_ = 0;
-        RaidScreens::PickFreeSkill();
+    if (sinceRaidTap_ >= settings_.skillReadDelay) {
+        sinceRaidTap_ = settings_.skillReadDelay - settings_.serviceTapInterval;  // a refused tap is retried sooner
+        if (RaidScreens::PickFreeSkill()) sinceRaidTap_ = 0;
     }
     return true;
 }

@@ -41,6 +41,7 @@ struct AutoplaySettings {
     float noLevelTimeLimit = 60.0f;    // simulated seconds without a playable level: give up
     float decisionInterval = 0.1f;     // how often the bot looks and decides
     float serviceTapInterval = 0.5f;   // how often it tries consent and ad controls
+    float skillReadDelay = 1.5f;       // a player reads the raid skill cards before taking one
     std::FILE* out = stdout;           // where the result lines go
 };
 

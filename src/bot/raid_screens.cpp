@@ -44,9 +44,13 @@ bool PickFreeSkill() {
 }
 
 ClaimStep ClaimChest() {
-    if (TapIfTaken(kVictoryContinue)) return ClaimStep::Tapped;
-    if (!Shown(kChest)) return ClaimStep::Nothing;
-    if (TapIfTaken(kChest + "/Continue")) return ClaimStep::Continued;
+    // The chest first: a control that is not found by its path is looked up by its own name, so the
+    // victory's "Continue" would also find the chest's.
+    if (Shown(kChest)) {
+        if (TapIfTaken(kChest + "/Continue")) return ClaimStep::Continued;
+    } else {
+        return TapIfTaken(kVictoryContinue) ? ClaimStep::Tapped : ClaimStep::Nothing;
+    }
     // The free turn; once it is used the other cards' free buttons no longer take taps.
     for (int card = 0; card < 3; ++card)
         if (TapIfTaken(kChest + "/Cards/Card" + std::to_string(card) + "/Open")) return ClaimStep::Tapped;
