@@ -5,6 +5,7 @@
 
 #include "combat/level_start.h"
 #include "combat/state_machine.h"
+#include "combat/weapon_type_name.h"
 #include "core/ez.h"
 #include "engine/core/layers.h"
 #include "engine/core/prefab.h"
@@ -14,19 +15,9 @@
 namespace Brasswick {
 
 std::string_view ManagerCharacterWeapon::MainResourceFor(WeaponType type) {
-    switch (type) {
-        case WeaponType::Pistol: return "Pistol";
-        case WeaponType::AK47: return "AK47";
-        case WeaponType::Axe: return "Axe";
-        case WeaponType::Grenade: return "Grenade";
-        case WeaponType::RPG: return "RPG";
-        case WeaponType::Shotgun: return "Shotgun";
-        case WeaponType::Sniper: return "Sniper";
-        case WeaponType::Drone: return "Drone";
-        case WeaponType::Mine: return "Mine";
-        case WeaponType::Turret: return "Turret";
-        default: return "";
-    }
+    // Models are named after their weapon; the revolver has none of its own.
+    if (type == WeaponType::NONE || type == WeaponType::Revolver) return "";
+    return WeaponTypeName(type);
 }
 
 std::string_view ManagerCharacterWeapon::SecondResourceFor(WeaponType type) {

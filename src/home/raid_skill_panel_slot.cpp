@@ -1,5 +1,6 @@
 #include "home/raid_skill_panel_slot.h"
 
+#include "combat/weapon_type_name.h"
 #include "core/ez.h"
 #include "core/manager_asset.h"
 #include "engine/core/game_object.h"
@@ -7,23 +8,7 @@
 
 namespace Brasswick {
 
-std::string RaidSkillPanelSlot::WeaponName(WeaponType type) {
-    switch (type) {
-        case WeaponType::NONE: return "NONE";
-        case WeaponType::Pistol: return "Pistol";
-        case WeaponType::AK47: return "AK47";
-        case WeaponType::Axe: return "Axe";
-        case WeaponType::Grenade: return "Grenade";
-        case WeaponType::RPG: return "RPG";
-        case WeaponType::Shotgun: return "Shotgun";
-        case WeaponType::Sniper: return "Sniper";
-        case WeaponType::Revolver: return "Revolver";
-        case WeaponType::Drone: return "Drone";
-        case WeaponType::Mine: return "Mine";
-        case WeaponType::Turret: return "Turret";
-    }
-    return std::to_string(static_cast<int>(type));
-}
+std::string RaidSkillPanelSlot::WeaponName(WeaponType type) { return std::string(WeaponTypeName(type)); }
 
 void RaidSkillPanelSlot::Init(const SkillSlotData& data, PopupRaidSkill* owner, bool needsVideo) {
     data_ = data;

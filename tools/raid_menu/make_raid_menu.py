@@ -11,7 +11,12 @@ import json
 import math
 import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "home"))
+# The raid menu is laid out in the home screen's style, with its document helpers.
+from make_home_ui import image, label, node, rect  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CONTENT = os.path.join(ROOT, "content")
@@ -174,42 +179,8 @@ def write_pictures():
 # Documents.
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), anchor_max=None):
-    amax = anchor_max if anchor_max is not None else anchor
-    return {"type": "RectTransform",
-            "anchorMin": {"x": anchor[0], "y": anchor[1]}, "anchorMax": {"x": amax[0], "y": amax[1]},
-            "pivot": {"x": pivot[0], "y": pivot[1]},
-            "anchoredPosition": {"x": pos[0], "y": pos[1]}, "sizeDelta": {"x": size[0], "y": size[1]}}
-
-
 def stretch(inset=0):
     return rect((0, 0), (0, 0), (-2 * inset, -2 * inset), anchor_max=(1, 1))
-
-
-def image(sprite="", color=WHITE, ray=False, sliced=None, **extra):
-    c = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": ray}
-    if sliced:
-        c["imageType"] = "Sliced"
-        c["border"] = {"x": sliced[0], "y": sliced[1], "z": sliced[2], "w": sliced[3]}
-    c.update(extra)
-    return c
-
-
-def label(text, size=48, color=WHITE, align="MiddleCenter", outline=DARK_OUTLINE):
-    c = {"type": "Label", "text": text, "fontSize": size, "color": color, "alignment": align,
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        c.update({"effect": "Outline", "effectColor": outline, "effectDistance": {"x": 3, "y": 3}})
-    return c
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name, "components": components}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
 
 
 def ignored():

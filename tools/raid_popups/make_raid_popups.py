@@ -18,8 +18,13 @@ Portrait, designed at 1080x1920; everything sits within 1000 x 1300 around the m
 """
 import json
 import pathlib
+import sys
 
 import raid_sprites
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "results"))
+# The raid popups share the results panel's document helpers.
+from make_results_documents import image, node, rect, stretch, v2  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
@@ -34,27 +39,6 @@ RIBBON_BORDER = (90, 40, 90, 40)
 CARD_BORDER = (40, 40, 40, 40)
 
 
-def v2(x, y):
-    return {"x": x, "y": y}
-
-
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), anchor_max=None):
-    return {"type": "RectTransform", "anchorMin": v2(*anchor), "anchorMax": v2(*(anchor_max or anchor)),
-            "pivot": v2(*pivot), "anchoredPosition": v2(*pos), "sizeDelta": v2(*size)}
-
-
-def stretch(pos=(0, 0), size=(0, 0)):
-    return rect((0, 0), pos, size, anchor_max=(1, 1))
-
-
-def image(sprite="", color=WHITE, raycast=False, sliced=None, ppu=1.0):
-    c = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
-    if sliced:
-        c.update({"imageType": "Sliced", "border": {"x": sliced[0], "y": sliced[1], "z": sliced[2], "w": sliced[3]},
-                  "pixelsPerUnit": ppu})
-    return c
-
-
 def label(text, size, color=WHITE, outline=DARK_OUTLINE, align="MiddleCenter", wrap=False):
     c = {"type": "Label", "text": text, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
     if not wrap:
@@ -62,16 +46,6 @@ def label(text, size, color=WHITE, outline=DARK_OUTLINE, align="MiddleCenter", w
     if outline:
         c.update({"effect": "Outline", "effectColor": outline, "effectDistance": v2(3, 3)})
     return c
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def button(name, colour, pos, size, caption, outline, anchor=(0.5, 0.5), caption_size=56, caption_pos=(0, 6),
