@@ -40,8 +40,11 @@ TEST_P(RaidProgressTest, OnlyTheHighestUnlockedDifficultyMovesOn) {
     const bool changed = MapRaid::RaiseRaidProgress(data, 2, GetParam().won);
     EXPECT_EQ(data.listRaidProgress[2].mapProgress, GetParam().after);
     EXPECT_EQ(changed, GetParam().after != GetParam().before);
-    for (size_t i = 0; i < data.listRaidProgress.size(); ++i)
-        if (i != 2) EXPECT_EQ(data.listRaidProgress[i].mapProgress, 1) << "raid " << i;
+    for (size_t i = 0; i < data.listRaidProgress.size(); ++i) {
+        if (i != 2) {
+            EXPECT_EQ(data.listRaidProgress[i].mapProgress, 1) << "raid " << i;
+        }
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, RaidProgressTest,
                          ::testing::Values(ProgressCase{GameDifficulty::HARD, 1, 2}, ProgressCase{GameDifficulty::NORMAL, 2, 2},
