@@ -21,42 +21,25 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "game_screen_fixture.h"
 #include "home/ui_controller.h"
 #include "levels/map_data.h"
 #include "services/ad_placements.h"
-#include "services_fixture.h"
 
 namespace home_test {
 
-class HomeTest : public services_testing::ServicesTest {
+// "Gameplay" carries its own frame driver, so a frame here is only the engine's frame (the
+// services fixture's also steps the driver, which would run timers twice).
+class HomeTest : public services_testing::GameScreenTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR, BRASSWICK_GENERATED_CONTENT_DIR});
-        Brasswick::RegisterGameComponents();
+        Brasswick::MapData::isInRaid = false;
+        GameScreenTest::SetUp();
+    }
+    void InstallWorldSystems() override {
         engine::InstallNav(engine());
         engine::InstallPhysics(engine());
         engine::InstallAnim(engine());
-        engine::InstallInput(engine());
-        engine::InstallTweens(engine());
-        engine::InstallUi(engine(), false, 1080, 1920);
-        Brasswick::MapData::isInRaid = false;
-        Brasswick::DataUseInGame::gameData.reset();
-        Brasswick::DataUseInGame::LoadData();
-    }
-    void TearDown() override {
-        Brasswick::DataUseInGame::gameData.reset();
-        engine::Resources::ClearCache();
-        ServicesTest::TearDown();
-    }
-
-    Brasswick::GameData& data() { return *Brasswick::DataUseInGame::gameData; }
-
-    // "Gameplay" carries its own frame driver, so a frame here is only the engine's frame (the
-    // services fixture's also steps the driver, which would run timers twice).
-    void Frame(double seconds = 1.0 / 60.0) {
-        clock->Advance(seconds);
-        Step(1, static_cast<float>(seconds));
     }
     void Wait(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) Frame(0.1);

@@ -17,43 +17,11 @@
 #include "engine/ui/floating_joystick.h"
 #include "levels/map_normal.h"
 #include "squad_fixture.h"
+#include "stand_in_enemy.h"
 
 namespace normal_test {
 
-// Records how the final fight initialised it; Die() is what an enemy's death tells the bus.
-class StandInEnemy : public Brasswick::StateMachine {
-public:
-    glm::vec3 spawnPos{0.0f};
-    int mobID = 0;
-    Brasswick::WeaponType weapon = Brasswick::WeaponType::NONE;
-    Brasswick::BodyType body = Brasswick::BodyType::NONE;
-    float triggerRange = 0;
-    Brasswick::GameDifficulty mode = Brasswick::GameDifficulty::HARD;
-    int inits = 0;
-
-    template <class F>
-    void Fields(F& f) {
-        StateMachine::Fields(f);
-    }
-    unsigned frameHooks() const override { return 0; }
-
-    void Init(glm::vec3 at, int id, int group, Brasswick::WeaponType w, Brasswick::BodyType b, float range,
-              Brasswick::GameDifficulty m) override {
-        spawnPos = at;
-        ID = id;
-        mobID = group;
-        weapon = w;
-        body = b;
-        triggerRange = range;
-        mode = m;
-        ++inits;
-        transform().SetPosition(at);
-    }
-    void Die() {
-        gameObject()->SetActive(false);
-        Brasswick::ManagerEvent::RaiseEvent(Brasswick::EventCMD::EVENT_ENEMY_DIE, ID);
-    }
-};
+using StandInEnemy = levels_test::StandInEnemy;
 
 inline constexpr glm::vec3 kZone{0.0f, 0.0f, 12.0f};
 inline constexpr glm::vec3 kPortal{3.0f, 2.5f, 22.0f};

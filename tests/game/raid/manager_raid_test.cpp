@@ -8,7 +8,7 @@
 namespace {
 using namespace Brasswick;
 using raid_test::Drop;
-using raid_test::RaidStandInEnemy;
+using raid_test::StandInEnemy;
 using raid_test::RaidTest;
 using raid_test::Turn;
 
@@ -66,10 +66,10 @@ TEST_F(RaidTest, EnemiesComeAtTheirGateWithTheRaidsIdsModeAndRange) {
     ASSERT_NE(MakeLevel({{{0, 2, 2}, {0, 3, 3}}}, {}, {}, GameDifficulty::NIGHTMARE), nullptr);
     Start();
     StepFor(1.2f);
-    const std::vector<RaidStandInEnemy*> out = Alive();
+    const std::vector<StandInEnemy*> out = Alive();
     ASSERT_EQ(out.size(), 5u);
     std::set<int> ids;
-    for (RaidStandInEnemy* e : out) {
+    for (StandInEnemy* e : out) {
         ids.insert(e->ID);
         const bool east = glm::length(e->spawnPos - raid_test::kGates[2]) < 1e-4f;
         const bool west = glm::length(e->spawnPos - raid_test::kGates[3]) < 1e-4f;

@@ -22,7 +22,7 @@ TEST_F(RaidTest, ASecondReportOfADeathOrAnUnknownIdChangesNoCounter) {
     ASSERT_NE(MakeLevel({{{0, 3, 0}}, {{0, 2, 1}}}, {{2, 1}}, {2}), nullptr);
     Start();
     SpawnWholeWave();
-    raid_test::RaidStandInEnemy* first = Alive().front();
+    raid_test::StandInEnemy* first = Alive().front();
     first->Die();
     const Counters after = Read(*raid());
     EXPECT_EQ(after, (Counters{2, 4, 1, 1, 2}));

@@ -22,44 +22,13 @@
 #include "levels/map_raid.h"
 #include "levels/raid_map_data.h"
 #include "squad_fixture.h"
+#include "stand_in_enemy.h"
 
 namespace raid_test {
 
 using namespace Brasswick;
 
-// Records how the raid initialised it.
-class RaidStandInEnemy : public StateMachine {
-public:
-    glm::vec3 spawnPos{0.0f};
-    int mobID = 0;
-    WeaponType weapon = WeaponType::NONE;
-    BodyType body = BodyType::NONE;
-    float triggerRange = 0;
-    GameDifficulty mode = GameDifficulty::NIGHTMARE;
-    int inits = 0;
-
-    template <class F>
-    void Fields(F& f) {
-        StateMachine::Fields(f);
-    }
-    unsigned frameHooks() const override { return 0; }
-
-    void Init(glm::vec3 at, int id, int group, WeaponType w, BodyType b, float range, GameDifficulty m) override {
-        spawnPos = at;
-        ID = id;
-        mobID = group;
-        weapon = w;
-        body = b;
-        triggerRange = range;
-        mode = m;
-        ++inits;
-        transform().SetPosition(at);
-    }
-    void Die() {
-        gameObject()->SetActive(false);
-        ManagerEvent::RaiseEvent(EventCMD::EVENT_ENEMY_DIE, ID);
-    }
-};
+using StandInEnemy = levels_test::StandInEnemy;
 
 // One turn: when, how many enemies, from which gate (0..3: N, S, E, W).
 struct Turn {
@@ -121,7 +90,7 @@ inline engine::Json RaidDocument(const std::vector<std::vector<Turn>>& waves, co
     if (withEnemyTemplate) {
         pools.push_back({{"name", "Enemies"},
                          {"children",
-                          {{{"name", "Enemy"}, {"active", false}, {"components", {{{"type", "RaidStandInEnemy"}}}}}}}});
+                          {{{"name", "Enemy"}, {"active", false}, {"components", {{{"type", "StandInEnemy"}}}}}}}});
         raid["listEnemyObject"] = {"Enemies/Enemy"};
     }
     engine::Json kind = {{"type", "MapRaid"}, {"ManagerRaid", "Raid"}, {"TeamSpawnPosition", "TeamSpawnPosition"}};
@@ -138,7 +107,7 @@ class RaidTest : public squad_test::SquadTest {
 protected:
     void SetUp() override {
         SquadTest::SetUp();
-        engine::ComponentRegistry::Register<RaidStandInEnemy>("RaidStandInEnemy");
+        engine::ComponentRegistry::Register<StandInEnemy>("StandInEnemy");
         DataUseInGame::gameData->userLevel = 1;
     }
 
@@ -198,16 +167,16 @@ protected:
     void Start() { ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_START); }
     void StepFor(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
     // The raid's living enemies, in spawn order.
-    std::vector<RaidStandInEnemy*> Alive() const {
-        std::vector<RaidStandInEnemy*> out;
+    std::vector<StandInEnemy*> Alive() const {
+        std::vector<StandInEnemy*> out;
         for (auto& h : raid()->listEnemyData)
-            if (auto* e = dynamic_cast<RaidStandInEnemy*>(h.Get())) out.push_back(e);
+            if (auto* e = dynamic_cast<StandInEnemy*>(h.Get())) out.push_back(e);
         return out;
     }
     // Kills the first `n` living enemies (every one when n < 0); how many died.
     int Kill(int n = -1) {
         int killed = 0;
-        for (RaidStandInEnemy* e : Alive()) {
+        for (StandInEnemy* e : Alive()) {
             if (n >= 0 && killed >= n) break;
             e->Die();
             ++killed;

@@ -26,24 +26,17 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tap.h"
 #include "engine/ui/ui.h"
+#include "game_screen_fixture.h"
 #include "services/ad_placements.h"
-#include "services_fixture.h"
 
 namespace raid_popups_test {
 
 inline constexpr const char* kPopups = "Canvas/ManagerPopup/";
 
-class RaidPopupsTest : public services_testing::ServicesTest {
+class RaidPopupsTest : public services_testing::GameScreenTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR, BRASSWICK_GENERATED_CONTENT_DIR});
-        Brasswick::RegisterGameComponents();
-        engine::InstallInput(engine());
-        engine::InstallTweens(engine());
-        engine::InstallUi(engine(), false, 1080, 1920);
-        Brasswick::DataUseInGame::gameData.reset();
-        Brasswick::DataUseInGame::LoadData();
+        GameScreenTest::SetUp();
         engine::SceneManager::RegisterBuilder("RaidArena", [this](engine::Scene&) {
             ++arenaBuilds;
             engine::GameObject::Create("CoreGame")->AddComponent<Brasswick::CoreGame>();
@@ -58,19 +51,6 @@ protected:
         });
         engine::SceneManager::LoadScene("RaidArena");
         ASSERT_NE(Brasswick::ManagerPopup::Instance(), nullptr);
-    }
-    void TearDown() override {
-        Brasswick::DataUseInGame::gameData.reset();
-        engine::Resources::ClearCache();
-        ServicesTest::TearDown();
-    }
-
-    Brasswick::GameData& data() { return *Brasswick::DataUseInGame::gameData; }
-
-    // One frame of the game; the arena's frame driver drains what the SDK thread posted.
-    void Frame(double seconds = 1.0 / 60.0) {
-        clock->Advance(seconds);
-        Step(1, static_cast<float>(seconds));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();

@@ -24,6 +24,7 @@
 #include "engine/ui/ui.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "game_screen_fixture.h"
 #include "home/number_text.h"
 #include "home/progress_panel.h"
 #include "home/results_canvas_point.h"
@@ -31,7 +32,6 @@
 #include "home/results_prize.h"
 #include "services/ad_placements.h"
 #include "services/config_sdk.h"
-#include "services_fixture.h"
 
 namespace results_test {
 
@@ -53,17 +53,10 @@ public:
     }
 };
 
-class ResultsTest : public services_testing::ServicesTest {
+class ResultsTest : public services_testing::GameScreenTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR, BRASSWICK_GENERATED_CONTENT_DIR});
-        Brasswick::RegisterGameComponents();
-        engine::InstallInput(engine());
-        engine::InstallTweens(engine());
-        engine::InstallUi(engine(), false, 1080, 1920);
-        Brasswick::DataUseInGame::gameData.reset();
-        Brasswick::DataUseInGame::LoadData();
+        GameScreenTest::SetUp();
         engine::SceneManager::RegisterBuilder("Gameplay", [](engine::Scene&) {});
 
         // The frame driver drains the main-thread queue inside the frame, as in the game.
@@ -81,19 +74,6 @@ protected:
         canvas_ = c;
         return *c;
     }
-    // One frame of the game (ads answer inside it, through the frame driver).
-    void Frame(double seconds = 1.0 / 60.0) {
-        clock->Advance(seconds);
-        Step(1, static_cast<float>(seconds));
-    }
-    void TearDown() override {
-        Brasswick::DataUseInGame::gameData.reset();
-        engine::Resources::ClearCache();
-        ServicesTest::TearDown();
-    }
-
-    Brasswick::GameData& data() { return *Brasswick::DataUseInGame::gameData; }
-
     // The panel from its document, opened (not yet initialised) with counters that record.
     Brasswick::ProgressPanel* MakePanel() {
         engine::GameObject* t = engine::Resources::LoadPrefab("UI/ProgressPanel");
