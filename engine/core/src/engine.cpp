@@ -10,9 +10,46 @@
 #include "engine/core/time.h"
 #include "engine_impl.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
+// Each thread runs at most one engine; the frame, its components and their registries all live
+// on that thread.
+thread_local Engine* gCurrent = nullptr;
+std::atomic<size_t> gNextLocalSlot{0};
+}  // namespace
+
+size_t detail::NextEngineLocalSlot() { return gNextLocalSlot.fetch_add(1); }
+
+Engine& RunningEngine() {
+    if (!gCurrent) {
+        std::fprintf(stderr, "engine: no engine is running on this thread\n");
+        std::abort();
+    }
+    return *gCurrent;
+}
+Engine* RunningEngineOrNull() { return gCurrent; }
+
+void* Engine::MakeLocal(size_t slot, void* (*make)(), void (*destroy)(void*)) {
+    if (slot >= locals_.size()) locals_.resize(slot + 1);
+    if (!locals_[slot].object) {
+        // Made before it is listed: making one local may ask for another.
+        void* object = make();
+        locals_[slot] = LocalEntry{object, destroy};
+        localOrder_.push_back(slot);
+    }
+    return locals_[slot].object;
+}
+
+void Engine::DestroyLocals() {
+    while (!localOrder_.empty()) {
+        const size_t slot = localOrder_.back();
+        localOrder_.pop_back();
+        LocalEntry e = locals_[slot];
+        locals_[slot] = LocalEntry{};
+        e.destroy(e.object);
+    }
 }
 
 Engine::Impl& CurrentImpl() {
@@ -26,19 +63,20 @@ Engine::Impl* CurrentImplOrNull() { return gCurrent ? &gCurrent->impl() : nullpt
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>()) {
     if (gCurrent) {
-        std::fprintf(stderr, "engine: a second engine was created while one runs\n");
+        std::fprintf(stderr, "engine: a second engine was created on a thread that runs one\n");
         std::abort();
     }
     impl_->self = this;
     impl_->config = config;
     impl_->fixedDeltaTime = config.fixedDeltaTime;
-    impl_->active = std::make_unique<Scene>("");
-    impl_->persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    impl_->active = std::make_unique<Scene>("", this);
+    impl_->persistent = std::make_unique<Scene>("DontDestroyOnLoad", this);
     gCurrent = this;
 }
 
 Engine::~Engine() {
     Shutdown();
+    DestroyLocals();
     gCurrent = nullptr;
 }
 
@@ -203,7 +241,7 @@ void Engine::Impl::PerformSceneLoad() {
     while (!active->roots_.empty()) ComponentLifecycle::DestroyNow(active->roots_.front());
     FlushDestroys();
     CompactEnabled();
-    active = std::make_unique<Scene>(name);
+    active = std::make_unique<Scene>(name, self);
     timeScale = 1.0f;  // every load starts at normal speed
 
     if (auto b = builders.find(name); b != builders.end()) {

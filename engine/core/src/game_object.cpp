@@ -16,6 +16,8 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
+Engine* GameObject::engine() const { return scene_ ? scene_->engine() : nullptr; }
+
 GameObject* GameObject::Create(std::string name, Scene* scene) {
     if (!scene) scene = &SceneManager::ActiveScene();
     auto* g = new GameObject(std::move(name), scene);

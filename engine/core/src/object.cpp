@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/engine.h"
+
 namespace engine {
 namespace {
 struct Slot {
@@ -15,10 +17,8 @@ struct Registry {
     std::vector<uint32_t> free;
     size_t live = 0;
 };
-Registry& registry() {
-    static Registry r;
-    return r;
-}
+// Handles resolve against the engine that runs on this thread: objects live in one engine's scenes.
+Registry& registry() { return EngineLocal<Registry>(); }
 }  // namespace
 
 Object::Object() {

@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. One Engine is current at a time; the app and the test harness each make one.
+// The frame loop. One Engine runs on a thread at a time; the app and the test harness each make
+// one, and two games may run side by side on two threads.
 //
 // A frame: fixed steps (FixedUpdate, then each system's FixedStep), Update (Start first for a
 // behaviour's first frame), routines, delayed calls, systems' Update, LateUpdate, systems'
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/engine_local.h"
 
 namespace engine {
 
@@ -42,7 +45,22 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine running on the calling thread, or null.
     static Engine* Current();
+
+    // This engine's T (see engine_local.h), made on first use.
+    template <class T>
+    T& Local() {
+        const size_t slot = detail::EngineLocalSlot<T>();
+        if (slot < locals_.size() && locals_[slot].object) return *static_cast<T*>(locals_[slot].object);
+        return *static_cast<T*>(MakeLocal(slot, [] { return static_cast<void*>(new T()); },
+                                          [](void* p) { delete static_cast<T*>(p); }));
+    }
+    template <class T>
+    T* LocalIfMade() const {
+        const size_t slot = detail::EngineLocalSlot<T>();
+        return slot < locals_.size() ? static_cast<T*>(locals_[slot].object) : nullptr;
+    }
 
     // Runs one frame of `deltaSeconds` unscaled time.
     void Frame(float deltaSeconds);
@@ -85,7 +103,25 @@ private:
     std::vector<SystemEntry> systems_;
     std::vector<SystemEntry> frameSystems_;
     std::vector<std::unique_ptr<System>> owned_;
+    struct LocalEntry {
+        void* object = nullptr;
+        void (*destroy)(void*) = nullptr;
+    };
+    std::vector<LocalEntry> locals_;
+    std::vector<size_t> localOrder_;  // slots in the order they were made
+    void* MakeLocal(size_t slot, void* (*make)(), void (*destroy)(void*));
+    void DestroyLocals();
     friend struct Impl;
 };
+
+template <class T>
+T& EngineLocal() {
+    return RunningEngine().Local<T>();
+}
+template <class T>
+T* EngineLocalIfMade() {
+    Engine* e = RunningEngineOrNull();
+    return e ? e->LocalIfMade<T>() : nullptr;
+}
 
 }  // namespace engine

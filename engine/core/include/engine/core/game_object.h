@@ -13,6 +13,7 @@
 namespace engine {
 
 class Scene;
+class Engine;
 
 class GameObject final : public Object {
 public:
@@ -38,6 +39,8 @@ public:
 
     // The scene this object belongs to; null for a resource template.
     Scene* scene() const { return scene_; }
+    // The engine running this object's scene; null for a resource template.
+    Engine* engine() const;
     bool IsTemplate() const { return scene_ == nullptr; }
     // The document this object was built from (for copies), if any.
     const std::shared_ptr<const Json>& sourceDocument() const { return source_; }

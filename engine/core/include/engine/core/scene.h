@@ -10,11 +10,14 @@
 namespace engine {
 
 class GameObject;
+class Engine;
 
 class Scene {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    explicit Scene(std::string name, Engine* engine = nullptr) : name_(std::move(name)), engine_(engine) {}
     const std::string& name() const { return name_; }
+    // The engine that runs this scene (null for a scene made outside one).
+    Engine* engine() const { return engine_; }
     const std::vector<GameObject*>& roots() const { return roots_; }
     // Depth-first: every object with this name (first match) or a path "a/b/c" from a root.
     GameObject* Find(std::string_view path) const;
@@ -26,6 +29,7 @@ private:
     friend class PrefabBuilder;
     friend class ComponentLifecycle;
     std::string name_;
+    Engine* engine_ = nullptr;
     std::vector<GameObject*> roots_;
 };
 
