@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's sounds into content/Sounds as 22050 Hz mono 16-bit WAV files, with
-content/Sounds/index.json naming each clip. Deterministic: the same files on every run.
+content/Sounds/index.json naming each clip. Deterministic: the same files on every run. The
+background music is composed and rendered by make_music.py (Ogg Vorbis); it is only indexed here.
 
     python3 tools/sounds/make_sounds.py [--out DIR]
 """
@@ -14,12 +15,13 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import effects  # noqa: E402
 import music  # noqa: E402
+import songs  # noqa: E402
 from synth import RATE, make_rng, write_wav  # noqa: E402
 
 # The shared clips of the game's sound data, in its field order: (field, kind, maker, what it is).
 SOUND_DATA = [
     ("soundClick", "sound", effects.sound_click, "a button tap"),
-    ("musicBg", "music", music.music_bg, "home and level loading loop"),
+    ("musicBg", "music", None, "home and level loading loop"),
     ("gachaClick", "music", music.gacha_click, "the ball machine rattling"),
     ("gachaResult", "sound", effects.gacha_result, "the ball machine's prize"),
     ("victory", "sound", effects.victory, "fanfare of a won level"),
@@ -28,12 +30,12 @@ SOUND_DATA = [
     ("gameStart", "sound", effects.game_start, "a level starts"),
     ("treasureChest", "sound", effects.treasure_chest, "a chest opens"),
     ("allyCollect", "sound", effects.ally_collect, "an ally joins the squad"),
-    ("raidBg", "music", music.raid_bg, "raid and arena loop"),
-    ("normalBg", "music", music.normal_bg, "normal level loop"),
-    ("bonusBg", "music", music.bonus_bg, "bonus level loop"),
-    ("soundMatch", "music", music.sound_match, "looking for opponents"),
-    ("brFindingAudio", "music", music.br_finding, "opponents found"),
-    ("bossBg", "music", music.boss_bg, "boss level loop"),
+    ("raidBg", "music", None, "raid and arena loop"),
+    ("normalBg", "music", None, "normal level loop"),
+    ("bonusBg", "music", None, "bonus level loop"),
+    ("soundMatch", "music", None, "looking for opponents"),
+    ("brFindingAudio", "music", None, "opponents found"),
+    ("bossBg", "music", None, "boss level loop"),
 ]
 
 # Sounds that weapons, projectiles, mines and the interface carry themselves.
@@ -84,7 +86,16 @@ def main():
     clips += [(name, "sound", maker, what) for name, maker, what in OTHER]
     index = {"rate": RATE, "soundData": {}, "weapons": {}, "clips": []}
     total = 0
+    pieces = {p.name: p for p in (make() for make in songs.PIECES)}
     for name, kind, maker, what in clips:
+        if maker is None:  # rendered music
+            piece = pieces[name]
+            index["clips"].append({"path": f"Sounds/{name}", "kind": kind, "loop": True, "file": "ogg",
+                                   "rate": 44100, "seconds": round(piece.loop_seconds, 3), "what": what})
+            stale = out / f"{name}.wav"
+            if stale.exists():  # a WAV beside the Ogg would be found first
+                stale.unlink()
+            continue
         buf = maker(make_rng(name))
         file = out / f"{name}.wav"
         file.parent.mkdir(parents=True, exist_ok=True)

@@ -1,5 +1,7 @@
 // The game's sound files in content/Sounds: every clip the game names is there, readable, and of
-// the right kind: short effects, quiet seamless loops, booms low and cracks bright.
+// the right kind: short effects, long quiet seamless music, booms low and cracks bright. The music
+// is Ogg Vorbis; its figures (peak, the step across the join) were measured on the decoded files by
+// the tool that rendered them, and are checked here against the files and each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,8 +73,17 @@ protected:
         ASSERT_TRUE(in) << "content/Sounds/index.json is missing";
         index = json::parse(in);
     }
-    static fs::path FileOf(const std::string& path) { return kContent / (path + ".wav"); }
+    static bool IsPiece(const json& clip) { return clip.value("file", "wav") == "ogg"; }
+    static fs::path FileOf(const std::string& path) {
+        const fs::path wav = kContent / (path + ".wav");
+        return fs::exists(wav) ? wav : kContent / (path + ".ogg");
+    }
     static Measure MeasureOf(const std::string& path) { return Measured(Samples(ReadBytes(FileOf(path))), 22050); }
+    // What the music tool measured on a decoded piece.
+    static const json& Figures(const json& clip) {
+        static const json figures = json::parse(std::ifstream(kContent / "Sounds" / "music.json"));
+        return figures.at(clip["path"].get<std::string>().substr(std::string("Sounds/").size()));
+    }
     static json index;
 };
 json SoundFiles::index;
@@ -94,24 +105,39 @@ TEST_F(SoundFiles, EveryClipOfTheSoundDataLoadsByItsPath) {
     engine::AudioClip::ClearCache();
 }
 
-TEST_F(SoundFiles, EveryIndexedClipIsAMonoWavOfTheLengthListed) {
+TEST_F(SoundFiles, EveryIndexedClipIsOfTheFormatAndLengthListed) {
     ASSERT_GE(index["clips"].size(), 16u);
+    int pieces = 0;
     for (const auto& c : index["clips"]) {
         const std::string path = c["path"];
         const std::string bytes = ReadBytes(FileOf(path));
         engine::AudioClipInfo info;
         ASSERT_TRUE(engine::ReadAudioClipInfo(bytes, info)) << path;
-        EXPECT_EQ(info.sampleRate, 22050) << path;
-        EXPECT_EQ(info.channels, 1) << path;
         EXPECT_NEAR(info.lengthSeconds, c["seconds"].get<double>(), 1e-3) << path;
-        EXPECT_GT(Measured(Samples(bytes), 22050).peak, 0.15f) << path << " is all but silent";
+        if (IsPiece(c)) {
+            ++pieces;
+            EXPECT_EQ(bytes.compare(0, 4, "OggS"), 0) << path;
+            EXPECT_EQ(info.sampleRate, 44100) << path;
+            EXPECT_EQ(info.channels, 2) << path;
+            EXPECT_NEAR(Figures(c)["seconds"].get<double>(), info.lengthSeconds, 1e-3) << path;
+            EXPECT_GT(Figures(c)["peak"].get<double>(), 0.15) << path << " is all but silent";
+        } else {
+            EXPECT_EQ(info.sampleRate, 22050) << path;
+            EXPECT_EQ(info.channels, 1) << path;
+            EXPECT_GT(Measured(Samples(bytes), 22050).peak, 0.15f) << path << " is all but silent";
+        }
     }
+    EXPECT_EQ(pieces, 7) << "home, normal, boss, bonus, raid, the arena's search and its match found";
 }
 
-TEST_F(SoundFiles, EffectsAreShortAndLoopsLastAFewSeconds) {
+TEST_F(SoundFiles, EffectsAreShortAndMusicRunsAMinuteOrSo) {
     for (const auto& c : index["clips"]) {
         const double s = c["seconds"];
-        if (c["kind"] == "music") {
+        if (IsPiece(c)) {
+            EXPECT_TRUE(c["loop"].get<bool>()) << c["path"];
+            EXPECT_GE(s, 45.0) << c["path"];
+            EXPECT_LE(s, 90.0) << c["path"];
+        } else if (c["kind"] == "music") {  // the ball machine's rattle
             EXPECT_TRUE(c["loop"].get<bool>()) << c["path"];
             EXPECT_GE(s, 1.5) << c["path"];
             EXPECT_LE(s, 6.0) << c["path"];
@@ -124,7 +150,14 @@ TEST_F(SoundFiles, EffectsAreShortAndLoopsLastAFewSeconds) {
 TEST_F(SoundFiles, LoopsPlayUnderTheEffects) {
     float quietestEffect = 1, loudestLoopPeak = 0, loudestLoopRms = 0;
     for (const auto& c : index["clips"]) {
-        const Measure m = MeasureOf(c["path"]);
+        Measure m;
+        if (IsPiece(c)) {
+            m.peak = Figures(c)["peak"].get<float>();
+            m.rms = Figures(c)["rms"].get<float>();
+            EXPECT_LT(m.peak, 0.891f) << c["path"] << " peaks above -1 dBFS";
+        } else {
+            m = MeasureOf(c["path"]);
+        }
         if (c["kind"] == "music") {
             loudestLoopPeak = std::max(loudestLoopPeak, m.peak);
             loudestLoopRms = std::max(loudestLoopRms, m.rms);
@@ -138,6 +171,13 @@ TEST_F(SoundFiles, LoopsPlayUnderTheEffects) {
 
 TEST_F(SoundFiles, NothingClicksAtItsEdges) {
     for (const auto& c : index["clips"]) {
+        if (IsPiece(c)) {
+            // The end runs into the start no harder than the music moves from one sample to the next.
+            const json& f = Figures(c);
+            EXPECT_LT(f["joinStep"].get<double>(), 0.1) << c["path"];
+            EXPECT_LT(f["joinStep"].get<double>(), f["largestStep"].get<double>() / 4) << c["path"];
+            continue;
+        }
         const std::vector<float> s = Samples(ReadBytes(FileOf(c["path"])));
         ASSERT_GT(s.size(), 2u);
         if (c["kind"] == "music") {
@@ -180,7 +220,7 @@ TEST_F(SoundFiles, TheSoundsStaySmall) {
     uintmax_t total = 0;
     for (const auto& e : fs::recursive_directory_iterator(kContent / "Sounds"))
         if (e.is_regular_file()) total += e.file_size();
-    EXPECT_LT(total, 3u << 20);
+    EXPECT_LT(total, 5u << 20) << "a minute of music a piece, seven pieces, at about 64 kb/s";
 }
 
 }  // namespace
