@@ -1,5 +1,7 @@
 #include "core/manager_audio.h"
 
+#include "core/audio_volumes.h"
+#include "core/sound_kind.h"
 #include "data/save_game.h"
 #include "engine/core/game_object.h"
 
@@ -25,6 +27,7 @@ const SoundData* ManagerAudio::Data() {
 void ManagerAudio::Awake() {
     // The first live manager keeps the job; a newcomer of the same scene changes nothing.
     if (!gInstance) gInstance = this;
+    AudioVolumes::ApplySaved();
 }
 
 void ManagerAudio::OnDestroy() {
@@ -41,20 +44,27 @@ void ManagerAudio::StopAll(AudioPool& list) {
 
 void ManagerAudio::AddAudioSource(AudioPool& list, const std::string& clip, bool clear, bool loop) {
     if (clear) StopAll(list);
+    // How it ranks among the other sounds comes from its kind: the music pool's are music.
+    const engine::SoundMix mix = MixOf(&list == &listMusic_ ? SoundKind::Music : KindOfEffect(soundData, clip));
+    const auto start = [&](engine::AudioSource& s) {
+        s.clip = clip;
+        s.loop = loop;
+        s.priority = mix.priority;
+        s.music = mix.bus == engine::AudioBus::Music;
+        s.maxCopies = mix.maxCopies;
+        s.duckMusic = mix.duckMusic;
+        s.Play();
+    };
     for (auto& h : list) {
         engine::AudioSource* s = h.Get();
         if (!s || s->isPlaying()) continue;
-        s->clip = clip;
-        s->loop = loop;
-        s->Play();
+        start(*s);
         return;
     }
     engine::GameObject* g = engine::GameObject::Create("NewAudio", gameObject()->scene());
     g->transform().SetParent(&transform(), false);
     auto* s = g->AddComponent<engine::AudioSource>();
-    s->clip = clip;
-    s->loop = loop;
-    s->Play();
+    start(*s);
     list.emplace_back(s);
 }
 

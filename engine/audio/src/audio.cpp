@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include "audio_system.h"
+#include "engine/core/engine_local.h"
 
 namespace engine {
 using audio_detail::AudioSystem;
@@ -22,11 +23,17 @@ bool Audio::DeviceIsSilent() {
     auto* a = AudioSystem::Current();
     return !a || a->backend().silent();
 }
-bool Audio::PlayOneShot(std::string_view clipPath, float volume) {
+bool Audio::PlayOneShot(std::string_view clipPath, float volume, const SoundMix& mix) {
     auto* a = AudioSystem::Current();
     if (!a) return false;
-    return a->Play(AudioClip::Load(clipPath), volume, false) >= 0;
+    return a->Play(AudioClip::Load(clipPath), volume, false, mix) >= 0;
 }
+void Audio::SetBusVolume(AudioBus bus, float volume) {
+    if (!RunningEngineOrNull()) return;
+    EngineLocal<audio_detail::AudioBusVolumes>().Set(bus, volume);
+    if (auto* a = AudioSystem::Current()) a->ApplyVolumes();
+}
+float Audio::BusVolume(AudioBus bus) { return audio_detail::AudioBusVolumes::Of(bus); }
 void Audio::StopAll() {
     if (auto* a = AudioSystem::Current()) a->StopAll();
 }

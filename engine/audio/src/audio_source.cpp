@@ -16,13 +16,13 @@ void AudioSource::Play() {
     if (!a) return;
     a->Stop(voice_);
     paused_ = false;
-    voice_ = a->Play(AudioClip::Load(clip), volume, loop);
+    voice_ = a->Play(AudioClip::Load(clip), volume, loop, mix());
 }
 
 void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
     AudioSystem* a = AudioSystem::Current();
     if (!a) return;
-    const int voice = a->Play(AudioClip::Load(clipPath), volume * volumeScale, false);
+    const int voice = a->Play(AudioClip::Load(clipPath), volume * volumeScale, false, mix());
     if (voice < 0) return;
     // A free slot, or else the oldest one-shot, which plays on but is no longer ours to stop.
     auto slot = std::find_if(oneShots_.begin(), oneShots_.end(), [a](const OneShot& s) { return !a->IsPlaying(s.voice) && !a->IsPaused(s.voice); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine_local.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -33,6 +34,50 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::Current() { return g_current; }
 
+float AudioBusVolumes::Of(AudioBus bus) {
+    if (!RunningEngineOrNull()) return 1.0f;
+    const AudioBusVolumes* b = EngineLocalIfMade<AudioBusVolumes>();
+    return b ? b->volume[static_cast<size_t>(bus)] : 1.0f;
+}
+
+float AudioSystem::Heard(const Voice& v) const {
+    const float duck = v.mix.bus == AudioBus::Music ? duck_ : 1.0f;
+    return v.volume * AudioBusVolumes::Of(v.mix.bus) * duck * g_master;
+}
+
+void AudioSystem::ApplyVolumes() {
+    for (Voice& v : voices_)
+        if (v.clip && v.onDevice) backend_->SetVolume(IndexOf(v), Heard(v));
+}
+
+AudioSystem::Voice* AudioSystem::VoiceFor(const AudioClip& clip, const SoundMix& mix) {
+    // Too many copies of this clip: the new one replaces the oldest copy it outranks or matches.
+    const int cap = mix.maxCopies > 0 ? mix.maxCopies : kDefaultMaxCopies;
+    int copies = 0;
+    Voice* oldestCopy = nullptr;
+    for (Voice& v : voices_) {
+        if (v.clip.get() != &clip) continue;
+        ++copies;
+        if (v.mix.priority <= mix.priority && (!oldestCopy || v.started < oldestCopy->started)) oldestCopy = &v;
+    }
+    if (copies >= cap) return oldestCopy;
+    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.clip; });
+    if (free != voices_.end()) return &*free;
+    // Every voice is busy: the quietest, then oldest, of the lowest priority, unless the new sound
+    // ranks below all of them.
+    Voice* victim = nullptr;
+    for (Voice& v : voices_) {
+        if (!victim || v.mix.priority < victim->mix.priority) {
+            victim = &v;
+            continue;
+        }
+        if (v.mix.priority > victim->mix.priority) continue;
+        const float heard = Heard(v), victimHeard = Heard(*victim);
+        if (heard < victimHeard || (heard == victimHeard && v.started < victim->started)) victim = &v;
+    }
+    return victim && victim->mix.priority <= mix.priority ? victim : nullptr;
+}
+
 AudioSystem::Voice* AudioSystem::Find(int voice) {
     if (voice < 0) return nullptr;
     Voice& v = voices_[static_cast<size_t>(voice % kVoices)];
@@ -44,7 +89,7 @@ bool AudioSystem::StartOnDevice(Voice& v, bool loop) {
     v.onDevice = false;
     v.deviceLoops = false;
     if (backend_->silent() || !v.clip->deviceData()) return true;  // keeps time only
-    if (!backend_->Start(IndexOf(v), v.clip->deviceData(), loop, v.volume * g_master)) return false;
+    if (!backend_->Start(IndexOf(v), v.clip->deviceData(), loop, Heard(v))) return false;
     v.onDevice = true;
     v.deviceLoops = loop;
     return true;
@@ -56,20 +101,28 @@ void AudioSystem::Release(Voice& v) {
     v.onDevice = v.deviceLoops = false;
 }
 
-int AudioSystem::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
+int AudioSystem::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop, const SoundMix& mix) {
     if (!clip) return -1;
-    auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.clip; });
-    if (free == voices_.end()) {
-        if (!warnedFull_) Log::Error("audio: all voices are busy; a sound was dropped: " + clip->path());
+    Voice* slot = VoiceFor(*clip, mix);
+    if (!slot) {
+        ++skipped_;
+        if (!warnedFull_) Log::Error("audio: every voice plays a more important sound; skipped: " + clip->path());
         warnedFull_ = true;
         return -1;
     }
-    Voice& v = *free;
+    if (slot->clip) {
+        ++taken_;
+        Release(*slot);
+    }
+    Voice& v = *slot;
     v.clip = std::move(clip);
     v.volume = std::clamp(volume, 0.0f, 1.0f);
     v.loop = loop;
     v.paused = false;
     v.position = 0;
+    v.mix = mix;
+    v.mix.duckMusic = std::clamp(mix.duckMusic, 0.0f, 1.0f);
+    v.started = ++starts_;
     if (!StartOnDevice(v, loop)) {
         v.clip.reset();
         return -1;
@@ -96,7 +149,7 @@ void AudioSystem::Resume(int voice) {
 void AudioSystem::SetVolume(int voice, float volume) {
     if (Voice* v = Find(voice)) {
         v->volume = std::clamp(volume, 0.0f, 1.0f);
-        if (v->onDevice) backend_->SetVolume(IndexOf(*v), v->volume * g_master);
+        if (v->onDevice) backend_->SetVolume(IndexOf(*v), Heard(*v));
     }
 }
 void AudioSystem::SetLoop(int voice, bool loop) {
@@ -123,8 +176,7 @@ void AudioSystem::StopAll() {
 }
 void AudioSystem::SetMaster(float m) {
     g_master = std::clamp(m, 0.0f, 1.0f);
-    for (Voice& v : voices_)
-        if (v.clip && v.onDevice) backend_->SetVolume(IndexOf(v), v.volume * g_master);
+    ApplyVolumes();
 }
 float AudioSystem::master() const { return g_master; }
 
@@ -148,6 +200,18 @@ void AudioSystem::Update() {
         else ended = deviceDone || v.position >= length + kDeviceGraceSeconds;
         if (ended) Release(v);
     }
+    UpdateDuck(dt);
+}
+
+void AudioSystem::UpdateDuck(double dt) {
+    float target = 1.0f;
+    for (const Voice& v : voices_)
+        if (v.clip && !v.paused) target = std::min(target, v.mix.duckMusic);
+    if (target == duck_) return;
+    const float step = static_cast<float>(dt) * (target < duck_ ? kDuckDownPerSecond : kDuckUpPerSecond);
+    duck_ = target < duck_ ? std::max(target, duck_ - step) : std::min(target, duck_ + step);
+    for (Voice& v : voices_)
+        if (v.clip && v.onDevice && v.mix.bus == AudioBus::Music) backend_->SetVolume(IndexOf(v), Heard(v));
 }
 
 float MasterVolumeSetting() { return g_master; }

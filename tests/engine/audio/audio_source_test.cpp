@@ -167,4 +167,33 @@ TEST(MixerDevice, PlaysStopsAndEndsOnTheDummyDriver) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// The game's music is Ogg Vorbis: the SDL_mixer device decodes it and keeps it looping.
+TEST(MixerDevice, DecodesAndLoopsTheGamesOggMusic) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
+    {
+        Engine engine;
+        InstallAudio(engine, true);
+        if (Audio::DeviceIsSilent()) GTEST_SKIP() << "SDL_mixer could not open the dummy device";
+        const auto clip = AudioClip::Load("Sounds/normalBg");
+        ASSERT_TRUE(clip);
+        EXPECT_NE(clip->deviceData(), nullptr) << "decoded by the device";
+        EXPECT_EQ(clip->info().sampleRate, 44100);
+        EXPECT_EQ(clip->info().channels, 2);
+        EXPECT_GT(clip->length(), 45.0);
+        auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+        music->clip = "Sounds/normalBg";
+        music->loop = true;
+        music->music = true;
+        music->Play();
+        for (int i = 0; i < 10; ++i) {
+            SDL_Delay(10);
+            engine.Frame(1.0f / 60.0f);
+        }
+        EXPECT_TRUE(music->isPlaying());
+        engine.Shutdown();
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ TEST_F(DeviceVoicesTest, TenOverlappingSoundsTakeTenChannelsAndFinishedOnesAreRe
     std::vector<AudioSource*> sources;
     for (int i = 0; i < 10; ++i) {
         sources.push_back(Source("Sounds/pop"));
+        sources.back()->maxCopies = 10;  // ten copies of one clip allowed
         sources.back()->Play();
     }
     EXPECT_EQ(Playing().size(), 10u);
@@ -112,7 +113,11 @@ TEST_F(DeviceVoicesTest, TenOverlappingSoundsTakeTenChannelsAndFinishedOnesAreRe
     Seconds(1.0 / 60.0);
     EXPECT_EQ(Audio::VoicesInUse(), 7);
     EXPECT_FALSE(sources[1]->isPlaying());
-    for (int i = 0; i < 3; ++i) Source("Sounds/pop")->Play();
+    for (int i = 0; i < 3; ++i) {
+        AudioSource* more = Source("Sounds/pop");
+        more->maxCopies = 10;
+        more->Play();
+    }
     EXPECT_EQ(Playing().size(), 10u);
     EXPECT_EQ(Playing(), before) << "the finished channels were taken again, no new ones";
 }
@@ -222,7 +227,9 @@ TEST_F(DeviceVoicesTest, OnlyTheDeviceThatDecodedASoundFreesIt) {
 
 TEST_F(DeviceVoicesTest, WhenEveryVoiceIsBusyASoundIsRefusedAndSaidOnce) {
     InstallDevice();
-    for (int i = 0; i < audio_detail::AudioSystem::kVoices; ++i) ASSERT_TRUE(Audio::PlayOneShot("Sounds/long")) << i;
+    // Every voice busy with a sound that outranks the ones that follow.
+    const SoundMix busy{1, AudioBus::Effects, audio_detail::AudioSystem::kVoices};
+    for (int i = 0; i < audio_detail::AudioSystem::kVoices; ++i) ASSERT_TRUE(Audio::PlayOneShot("Sounds/long", 1.0f, busy)) << i;
     EXPECT_FALSE(Audio::PlayOneShot("Sounds/pop"));
     AudioSource* late = Source("Sounds/pop");
     late->Play();

@@ -1,5 +1,9 @@
-// Music and sound effects through the audio manager's pools, with the player's saved switches.
+// Music and sound effects through the audio manager's pools, with the player's saved switches, the
+// kinds that rank the sounds when voices run short, and the saved music and effects volumes.
+#include "core/audio_volumes.h"
 #include "core/manager_audio.h"
+#include "core/sound_kind.h"
+#include "engine/audio/audio.h"
 #include "data/data_use_in_game.h"
 #include "data/game_data_store.h"
 #include "game_ui_fixture.h"
@@ -85,7 +89,8 @@ TEST_F(ManagerAudioTest, MusicSwitchOffPlaysSilentlyAndUnmuteGoesToFullVolume) {
 }
 
 TEST_F(ManagerAudioTest, OverlappingEffectsGrowThePoolAndFinishedOnesAreReused) {
-    for (int i = 0; i < 10; ++i) ManagerAudio::PlaySound("TestSounds/short", false);
+    // Ten different clips: copies of one clip are capped.
+    for (int i = 0; i < 10; ++i) ManagerAudio::PlaySound(AddTestSound("short" + std::to_string(i), 0.25), false);
     EXPECT_EQ(audio->listSound().size(), 10u);
     for (auto& h : audio->listSound()) EXPECT_TRUE(h->isPlaying());
     Seconds(0.5);  // every 0.25 s effect is over
@@ -147,6 +152,100 @@ TEST_F(ManagerAudioTest, FirstLiveManagerIsUsedAndADestroyedOneGivesWayToTheNext
 
     auto* third = engine::GameObject::Create("Audio3")->AddComponent<ManagerAudio>();
     EXPECT_EQ(ManagerAudio::Instance(), third);
+}
+
+struct KindCase {
+    const char* clip;
+    SoundKind kind;
+};
+
+TEST_F(ManagerAudioTest, EveryEffectHasTheKindOfWhereItIsDeclared) {
+    audio->soundData.victory = "TestSounds/win";
+    audio->soundData.lose = "TestSounds/lost";
+    audio->soundData.treasureChest = "TestSounds/chest";
+    audio->soundData.allyCollect = "TestSounds/ally";
+    for (const KindCase& c : {KindCase{"TestSounds/win", SoundKind::Sting}, KindCase{"TestSounds/lost", SoundKind::Sting},
+                              KindCase{"TestSounds/short", SoundKind::Interface}, KindCase{"TestSounds/chest", SoundKind::Reward},
+                              KindCase{"TestSounds/ally", SoundKind::Reward}, KindCase{"Sounds/UI/whoosh", SoundKind::Interface},
+                              KindCase{"Sounds/Weapons/rifle_shoot", SoundKind::Combat}, KindCase{"Sounds/Weapons/explosion", SoundKind::Combat}})
+        EXPECT_EQ(KindOfEffect(audio->soundData, c.clip), c.kind) << c.clip;
+    audio->soundData.mergeSuccess = "";
+    EXPECT_EQ(KindOfEffect(audio->soundData, ""), SoundKind::Combat) << "an empty field names no clip";
+}
+
+TEST_F(ManagerAudioTest, KindsRankTheFightBelowTheInterfaceAndRewardsAndOnlyStingsDuck) {
+    const SoundKind order[] = {SoundKind::Combat, SoundKind::Interface, SoundKind::Reward, SoundKind::Sting, SoundKind::Music};
+    for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(MixOf(order[i - 1]).priority, MixOf(order[i]).priority) << i;
+    for (SoundKind k : order) {
+        EXPECT_EQ(MixOf(k).bus == engine::AudioBus::Music, k == SoundKind::Music);
+        EXPECT_EQ(MixOf(k).duckMusic < 1.0f, k == SoundKind::Sting);
+        EXPECT_GT(MixOf(k).maxCopies, 0);
+    }
+    EXPECT_LE(MixOf(SoundKind::Combat).maxCopies, 4) << "thirty rifles are a few rifle voices";
+}
+
+TEST_F(ManagerAudioTest, ThePoolsPlayTheirSoundsWithTheirKindsMix) {
+    audio->soundData.victory = "TestSounds/other";
+    ManagerAudio::PlayMusic("TestSounds/long", true, 0.5f);
+    ManagerAudio::PlaySound("TestSounds/other", false);
+    ManagerAudio::PlaySound("TestSounds/long", false);  // no field names it: a fight's sound
+    ASSERT_EQ(audio->listSound().size(), 2u);
+    EXPECT_TRUE(music()->music);
+    EXPECT_EQ(music()->priority, MixOf(SoundKind::Music).priority);
+    EXPECT_FALSE(sound(0)->music);
+    EXPECT_EQ(sound(0)->priority, MixOf(SoundKind::Sting).priority);
+    EXPECT_FLOAT_EQ(sound(0)->duckMusic, MixOf(SoundKind::Sting).duckMusic);
+    EXPECT_EQ(sound(1)->priority, MixOf(SoundKind::Combat).priority);
+    EXPECT_FLOAT_EQ(sound(1)->duckMusic, 1.0f);
+}
+
+TEST_F(ManagerAudioTest, InAFightThatFillsEveryVoiceTheVictoryAndTheClickStillPlay) {
+    audio->soundData.victory = AddTestSound("win", 2.0);
+    audio->soundData.soundClick = AddTestSound("click", 0.2);
+    ManagerAudio::PlayMusic("TestSounds/long", true, 0.5f);
+    // Thirty kinds of shot, each fired over and over: far more than there are voices.
+    std::vector<std::string> shots;
+    for (int i = 0; i < 30; ++i) shots.push_back(AddTestSound("shot" + std::to_string(i), 2.0));
+    for (int round = 0; round < 4; ++round)
+        for (const std::string& shot : shots) ManagerAudio::PlaySound(shot, false);
+    EXPECT_GE(engine::Audio::VoicesInUse(), 60) << "the fight fills the voices";
+    ManagerAudio::PlaySound(audio->soundData.victory, false);
+    ManagerAudio::PlaySound(audio->soundData.soundClick, false);
+    const auto important = [this] {
+        int n = 0;
+        for (auto& h : audio->listSound())
+            if (h && h->isPlaying() && (h->clip == audio->soundData.victory || h->clip == audio->soundData.soundClick)) ++n;
+        return n;
+    };
+    EXPECT_EQ(important(), 2);
+    EXPECT_EQ(PlayingMusic(), 1) << "no shot takes the music's voice";
+    for (const std::string& shot : shots) ManagerAudio::PlaySound(shot, false);
+    EXPECT_EQ(important(), 2) << "later shots take shots' voices";
+    EXPECT_EQ(PlayingMusic(), 1);
+    EXPECT_TRUE(std::none_of(errors.begin(), errors.end(), [](const std::string& e) { return e.find("audio:") != std::string::npos; }))
+        << "a shot takes a shot's voice; nothing is skipped";
+}
+
+TEST_F(ManagerAudioTest, VolumesAreSavedBesideTheSwitchesAndAppliedWhenTheManagerWakes) {
+    auto& prefs = engine::Preferences::Current();
+    AudioVolumes::SetMusic(0.4f);
+    AudioVolumes::SetSound(0.25f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat(AudioVolumes::kMusicKey, -1), 0.4f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat(AudioVolumes::kSoundKey, -1), 0.25f);
+    EXPECT_EQ(prefs.GetInt("music", 7), 7) << "the switches keep their own keys";
+    EXPECT_EQ(prefs.GetInt("sound", 7), 7);
+    EXPECT_FLOAT_EQ(engine::Audio::BusVolume(engine::AudioBus::Music), 0.4f) << "applied at once";
+    EXPECT_FLOAT_EQ(engine::Audio::BusVolume(engine::AudioBus::Effects), 0.25f);
+
+    engine::Audio::SetBusVolume(engine::AudioBus::Music, 1.0f);  // as a fresh start would have them
+    engine::Audio::SetBusVolume(engine::AudioBus::Effects, 1.0f);
+    engine::Destroy(audio->gameObject());
+    Step();
+    engine::GameObject::Create("Audio")->AddComponent<ManagerAudio>();
+    EXPECT_FLOAT_EQ(engine::Audio::BusVolume(engine::AudioBus::Music), 0.4f);
+    EXPECT_FLOAT_EQ(engine::Audio::BusVolume(engine::AudioBus::Effects), 0.25f);
+    AudioVolumes::SetMusic(3.0f);
+    EXPECT_FLOAT_EQ(AudioVolumes::Music(), 1.0f) << "clamped";
 }
 
 // The switches come from the saved record, through the load of the player state.

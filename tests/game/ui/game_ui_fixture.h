@@ -159,6 +159,12 @@ protected:
 
     std::vector<std::string> errors, infos;
 
+    // One more silent clip beside the fixture's own, as "TestSounds/<name>".
+    std::string AddTestSound(const std::string& name, double seconds) {
+        std::ofstream(soundRoot_ / "TestSounds" / (name + ".wav"), std::ios::binary) << SilentWav(seconds);
+        return "TestSounds/" + name;
+    }
+
 private:
     std::unique_ptr<engine::Engine> engine_;
     engine::LogSink previousSink_;

@@ -3,6 +3,8 @@
 // time as a real one would: a clip "plays" for its length.
 #include <string_view>
 
+#include "engine/audio/sound_mix.h"
+
 namespace engine {
 
 class Engine;
@@ -16,8 +18,12 @@ namespace Audio {
 void SetMasterVolume(float volume);
 float MasterVolume();
 bool DeviceIsSilent();
-// Fire and forget; false when the clip is missing or no voice is free.
-bool PlayOneShot(std::string_view clipPath, float volume = 1.0f);
+// Fire and forget; false when the clip is missing or the sound lost its place to others (SoundMix).
+bool PlayOneShot(std::string_view clipPath, float volume = 1.0f, const SoundMix& mix = {});
+// 0..1 per bus, on top of each sound's own volume and under the master volume. Held by the running
+// engine, so a volume set before the device is installed still holds.
+void SetBusVolume(AudioBus bus, float volume);
+float BusVolume(AudioBus bus);
 // Stops every sound (a scene change, pause).
 void StopAll();
 // Sounds now playing or paused, out of a fixed number of voices.

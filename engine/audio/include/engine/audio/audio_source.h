@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_mix.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ public:
     float volume = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    // How its sounds rank and mix among the others (see SoundMix); read at each Play.
+    int priority = 0;
+    bool music = false;  // on the music bus, else on the effects bus
+    int maxCopies = 0;
+    float duckMusic = 1.0f;
 
     template <class F>
     void Fields(F& f) {
@@ -21,7 +27,12 @@ public:
         f("volume", volume);
         f("loop", loop);
         f("playOnAwake", playOnAwake);
+        f("priority", priority);
+        f("music", music);
+        f("maxCopies", maxCopies);
+        f("duckMusic", duckMusic);
     }
+    SoundMix mix() const { return {priority, music ? AudioBus::Music : AudioBus::Effects, maxCopies, duckMusic}; }
 
     // Starts `clip` from its beginning, with `volume` and `loop` as they are now.
     void Play();
