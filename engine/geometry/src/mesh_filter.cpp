@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -11,10 +12,11 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::weak_ptr<const MeshData>, std::less<>>& meshCache() {
-    static std::map<std::string, std::weak_ptr<const MeshData>, std::less<>> c;
-    return c;
-}
+// The running engine's meshes by file path or primitive key, while someone holds them.
+struct MeshCache {
+    std::map<std::string, std::weak_ptr<const MeshData>, std::less<>> meshes;
+};
+std::map<std::string, std::weak_ptr<const MeshData>, std::less<>>& meshCache() { return EngineLocal<MeshCache>().meshes; }
 
 std::shared_ptr<const MeshData> Cached(const std::string& key, const std::function<std::optional<MeshData>()>& make) {
     auto& cache = meshCache();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/engine.h"
 #include "engine/geometry/primitives.h"
 
 namespace engine::builtin {
@@ -40,6 +41,7 @@ float Smooth(float e0, float e1, float x) {
 }
 }  // namespace
 
+// The built-in meshes never change, so one copy serves every engine.
 const std::shared_ptr<const MeshData>& Quad() {
     static const std::shared_ptr<const MeshData> quad = MakeQuad();
     return quad;
@@ -50,24 +52,32 @@ const std::shared_ptr<const MeshData>& GroundQuad() {
     return quad;
 }
 
-TextureId SoftDisc() {
-    static const TextureId id = Radial(64, [](float r) { return 1.0f - Smooth(0.35f, 1.0f, r); });
+namespace {
+// Ids of the running engine's store, made on first use.
+struct BuiltinTextures {
+    TextureId softDisc = kNoTexture, ring = kNoTexture, disc = kNoTexture, dot = kNoTexture;
+};
+TextureId Made(TextureId BuiltinTextures::*slot, int size, float (*alphaAt)(float)) {
+    TextureId& id = EngineLocal<BuiltinTextures>().*slot;
+    if (id == kNoTexture) id = Radial(size, alphaAt);
     return id;
+}
+}  // namespace
+
+TextureId SoftDisc() {
+    return Made(&BuiltinTextures::softDisc, 64, [](float r) { return 1.0f - Smooth(0.35f, 1.0f, r); });
 }
 
 TextureId Ring() {
-    static const TextureId id = Radial(128, [](float r) { return Smooth(0.78f, 0.86f, r) * (1.0f - Smooth(0.94f, 1.0f, r)); });
-    return id;
+    return Made(&BuiltinTextures::ring, 128, [](float r) { return Smooth(0.78f, 0.86f, r) * (1.0f - Smooth(0.94f, 1.0f, r)); });
 }
 
 TextureId Disc() {
-    static const TextureId id = Radial(32, [](float r) { return 1.0f - Smooth(0.86f, 0.98f, r); });
-    return id;
+    return Made(&BuiltinTextures::disc, 32, [](float r) { return 1.0f - Smooth(0.86f, 0.98f, r); });
 }
 
 TextureId Dot() {
-    static const TextureId id = Radial(32, [](float r) { return 1.0f - Smooth(0.5f, 1.0f, r); });
-    return id;
+    return Made(&BuiltinTextures::dot, 32, [](float r) { return 1.0f - Smooth(0.5f, 1.0f, r); });
 }
 
 }  // namespace engine::builtin

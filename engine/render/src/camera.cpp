@@ -4,15 +4,17 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/device.h"
 
 namespace engine {
 namespace {
-std::vector<Camera*>& cameras() {
-    static std::vector<Camera*> list;
-    return list;
-}
+// The running engine's enabled Cameras.
+struct CameraList {
+    std::vector<Camera*> list;
+};
+std::vector<Camera*>& cameras() { return EngineLocal<CameraList>().list; }
 void Forget(Camera* c) { std::erase(cameras(), c); }
 }  // namespace
 

@@ -6,19 +6,22 @@
 
 #include "builtin_assets.h"
 #include "drawables.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 
 namespace engine {
 namespace {
-std::vector<BlobShadow*>& shadows() {
-    static std::vector<BlobShadow*> list;
-    return list;
-}
-std::vector<GroundMarker*>& markers() {
-    static std::vector<GroundMarker*> list;
-    return list;
-}
+// The running engine's enabled BlobShadows.
+struct BlobShadowList {
+    std::vector<BlobShadow*> list;
+};
+std::vector<BlobShadow*>& shadows() { return EngineLocal<BlobShadowList>().list; }
+// The running engine's enabled GroundMarkers.
+struct GroundMarkerList {
+    std::vector<GroundMarker*> list;
+};
+std::vector<GroundMarker*>& markers() { return EngineLocal<GroundMarkerList>().list; }
 template <class T>
 void Keep(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
 namespace {
-std::vector<DirectionalLight*>& lights() {
-    static std::vector<DirectionalLight*> list;
-    return list;
-}
+// The running engine's enabled DirectionalLights.
+struct DirectionalLightList {
+    std::vector<DirectionalLight*> list;
+};
+std::vector<DirectionalLight*>& lights() { return EngineLocal<DirectionalLightList>().list; }
 }  // namespace
 
 void DirectionalLight::OnEnable() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <stb_truetype.h>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -19,10 +20,11 @@ struct Font::Impl {
 };
 
 namespace {
-std::map<std::string, std::unique_ptr<Font>, std::less<>>& Cache() {
-    static std::map<std::string, std::unique_ptr<Font>, std::less<>> c;
-    return c;
-}
+// The running engine's fonts, by path; null for a path that could not be read.
+struct FontCache {
+    std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
+};
+std::map<std::string, std::unique_ptr<Font>, std::less<>>& Cache() { return EngineLocal<FontCache>().fonts; }
 float EmScale(const stbtt_fontinfo& info, float size) { return stbtt_ScaleForMappingEmToPixels(&info, size); }
 }  // namespace
 

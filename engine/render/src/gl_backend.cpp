@@ -98,6 +98,7 @@ public:
         if (++framesSinceCollect_ >= 120) {
             framesSinceCollect_ = 0;
             meshes_.Collect();
+            textures_.Collect();
         }
         return calls;
     }

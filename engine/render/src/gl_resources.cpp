@@ -76,9 +76,10 @@ GpuTextureCache::~GpuTextureCache() {
     for (auto& [id, e] : textures_) glDeleteTextures(1, &e.name);
 }
 
-GLuint GpuTextureCache::Get(TextureId id) {
-    const PixelImage* image = TextureImage(id);
-    if (!image || image->width <= 0 || image->height <= 0) {
+GLuint GpuTextureCache::Get(TextureId id, bool* alphaOnly) {
+    if (alphaOnly) *alphaOnly = false;
+    const TextureSource source = TextureSourceOf(id);
+    if (!source.pixels || source.width <= 0 || source.height <= 0) {
         if (!white_) {
             const uint8_t pixel[4] = {255, 255, 255, 255};
             glGenTextures(1, &white_);
@@ -89,27 +90,54 @@ GLuint GpuTextureCache::Get(TextureId id) {
         }
         return white_;
     }
+    const bool alpha = source.format == PixelFormat::Alpha8;
+    if (alphaOnly) *alphaOnly = alpha;
     Entry& e = textures_[id];
     const uint64_t version = TextureVersion(id);
     if (e.name && e.version == version) return e.name;
+    const bool fresh = !e.name || e.width != source.width || e.height != source.height || e.format != source.format;
     if (!e.name) glGenTextures(1, &e.name);
     e.version = version;
+    e.width = source.width;
+    e.height = source.height;
+    e.format = source.format;
     glBindTexture(GL_TEXTURE_2D, e.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Images keep rows from the top; GL's v runs from the bottom, so uv (0,0) is the bottom left.
-    std::vector<uint8_t> flipped(image->rgba.size());
-    const size_t row = static_cast<size_t>(image->width) * 4;
-    for (int y = 0; y < image->height; ++y)
-        std::copy_n(image->rgba.data() + static_cast<size_t>(y) * row, row,
-                    flipped.data() + static_cast<size_t>(image->height - 1 - y) * row);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 flipped.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, image->smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, image->smooth ? GL_LINEAR : GL_NEAREST);
+    const GLenum format = alpha ? GL_RED : GL_RGBA;
+    const size_t row = static_cast<size_t>(source.width) * (alpha ? 1 : 4);
+    const uint8_t* pixels = source.pixels;
+    std::vector<uint8_t> flipped;
+    if (!source.vFromTop) {
+        // Images keep rows from the top; GL's v runs from the bottom, so uv (0,0) is the bottom left.
+        flipped.resize(row * static_cast<size_t>(source.height));
+        for (int y = 0; y < source.height; ++y)
+            std::copy_n(source.pixels + static_cast<size_t>(y) * row, row,
+                        flipped.data() + static_cast<size_t>(source.height - 1 - y) * row);
+        pixels = flipped.data();
+    }
+    if (fresh)
+        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, source.width, source.height, 0, format, GL_UNSIGNED_BYTE,
+                     pixels);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width, source.height, format, GL_UNSIGNED_BYTE, pixels);
+    if (source.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint minify = !source.smooth ? GL_NEAREST : source.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, source.smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return e.name;
+}
+
+void GpuTextureCache::Collect() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (TextureVersion(it->first) == 0) {
+            glDeleteTextures(1, &it->second.name);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace engine

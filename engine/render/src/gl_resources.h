@@ -32,12 +32,18 @@ private:
 class GpuTextureCache {
 public:
     ~GpuTextureCache();
-    GLuint Get(TextureId id);
+    // The GL name of the texture's copy, uploaded again when its version changed; a 1x1 white one
+    // for unknown, released or empty textures. `alphaOnly` tells an Alpha8 texture.
+    GLuint Get(TextureId id, bool* alphaOnly = nullptr);
+    // Deletes the copies of released textures.
+    void Collect();
 
 private:
     struct Entry {
         GLuint name = 0;
         uint64_t version = 0;
+        int width = 0, height = 0;
+        PixelFormat format = PixelFormat::Rgba8;
     };
     GLuint white_ = 0;
     std::map<TextureId, Entry> textures_;

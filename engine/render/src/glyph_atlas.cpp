@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
 GlyphAtlas::~GlyphAtlas() = default;
 
+namespace {
+// The running engine's world-text atlases, by font path; null for a font that could not be read.
+struct GlyphAtlasCache {
+    std::map<std::string, std::unique_ptr<GlyphAtlas>, std::less<>> atlases;
+};
+}  // namespace
+
 GlyphAtlas* GlyphAtlas::Get(std::string_view fontPath) {
-    static std::map<std::string, std::unique_ptr<GlyphAtlas>, std::less<>> atlases;
+    auto& atlases = EngineLocal<GlyphAtlasCache>().atlases;
     if (auto it = atlases.find(fontPath); it != atlases.end()) return it->second.get();
     std::unique_ptr<GlyphAtlas> atlas(new GlyphAtlas());
     if (!atlas->Open(std::string(fontPath))) atlas.reset();

@@ -4,16 +4,19 @@
 
 #include "builtin_assets.h"
 #include "drawables.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 
 namespace engine {
 namespace {
-std::vector<LineRenderer*>& lines() {
-    static std::vector<LineRenderer*> list;
-    return list;
-}
+// The running engine's enabled LineRenderers.
+struct LineRendererList {
+    std::vector<LineRenderer*> list;
+    bool reportedBadIndex = false;  // SetPosition out of range, logged once
+};
+std::vector<LineRenderer*>& lines() { return EngineLocal<LineRendererList>().list; }
 }  // namespace
 
 const std::vector<LineRenderer*>& LineRenderer::all() { return lines(); }
@@ -32,7 +35,7 @@ void LineRenderer::SetPositionCount(int count) {
 
 void LineRenderer::SetPosition(int index, glm::vec3 p) {
     if (index < 0 || index >= positionCount()) {
-        static bool reported = false;
+        bool& reported = EngineLocal<LineRendererList>().reportedBadIndex;
         if (!reported) Log::Error("line on " + gameObject()->name() + ": point " + std::to_string(index) + " of " +
                                   std::to_string(positionCount()) + " does not exist");
         reported = true;

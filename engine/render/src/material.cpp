@@ -3,19 +3,22 @@
 #include <map>
 #include <set>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<const Material>, std::less<>>& cache() {
-    static std::map<std::string, std::shared_ptr<const Material>, std::less<>> c;
-    return c;
-}
+// The running engine's materials by path, and the unknown colour properties already logged.
+struct MaterialCache {
+    std::map<std::string, std::shared_ptr<const Material>, std::less<>> loaded;
+    std::set<std::string, std::less<>> reportedProperties;
+};
+std::map<std::string, std::shared_ptr<const Material>, std::less<>>& cache() { return EngineLocal<MaterialCache>().loaded; }
 constexpr std::string_view kBaseColor = "BaseColor";
 
 void ReportUnknownProperty(std::string_view property, const std::string& material) {
-    static std::set<std::string, std::less<>> reported;
+    std::set<std::string, std::less<>>& reported = EngineLocal<MaterialCache>().reportedProperties;
     if (reported.contains(property)) return;
     reported.emplace(property);
     Log::Error("material " + material + ": no colour property '" + std::string(property) + "' (only \"BaseColor\")");
@@ -65,6 +68,9 @@ std::shared_ptr<const Material> LoadMaterial(std::string_view path) {
     return material;
 }
 
-void ClearMaterialCache() { cache().clear(); }
+// Nothing to forget when no engine runs, or none has loaded a material.
+void ClearMaterialCache() {
+    if (MaterialCache* c = EngineLocalIfMade<MaterialCache>()) c->loaded.clear();
+}
 
 }  // namespace engine

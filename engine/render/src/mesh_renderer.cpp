@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/geometry/mesh_filter.h"
 
 namespace engine {
 namespace {
-std::vector<MeshRenderer*>& renderers() {
-    static std::vector<MeshRenderer*> list;
-    return list;
-}
+// The running engine's enabled MeshRenderers.
+struct MeshRendererList {
+    std::vector<MeshRenderer*> list;
+};
+std::vector<MeshRenderer*>& renderers() { return EngineLocal<MeshRendererList>().list; }
 const Material& DefaultMaterial() {
     static const Material m{"Default", Color(0.8f, 0.8f, 0.8f, 1.0f), ""};
     return m;

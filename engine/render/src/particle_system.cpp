@@ -4,15 +4,17 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 
 namespace engine {
 namespace {
-std::vector<ParticleSystem*>& systems() {
-    static std::vector<ParticleSystem*> list;
-    return list;
-}
+// The running engine's enabled ParticleSystems.
+struct ParticleSystemList {
+    std::vector<ParticleSystem*> list;
+};
+std::vector<ParticleSystem*>& systems() { return EngineLocal<ParticleSystemList>().list; }
 constexpr float kGravity = 9.81f;
 }  // namespace
 

@@ -4,16 +4,18 @@
 
 #include "builtin_assets.h"
 #include "drawables.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/glyph_atlas.h"
 
 namespace engine {
 namespace {
-std::vector<TextLabel*>& labels() {
-    static std::vector<TextLabel*> list;
-    return list;
-}
+// The running engine's enabled TextLabels.
+struct TextLabelList {
+    std::vector<TextLabel*> list;
+};
+std::vector<TextLabel*>& labels() { return EngineLocal<TextLabelList>().list; }
 
 struct Plane {
     glm::vec3 right, up, forward;

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -11,70 +12,106 @@ namespace engine {
 namespace {
 struct Entry {
     PixelImage image;
-    uint64_t version = 1;
+    BorrowedPixels borrowed;  // used when `borrowed.pixels` is set
+    uint64_t version = 1;     // 0 once released
 };
-struct Store {
+// The running engine's textures: ids index its entries, so an id of one engine means nothing
+// to another.
+struct TextureStore {
     std::vector<Entry> entries;  // id - 1
     std::map<std::string, TextureId, std::less<>> byPath;
 };
-Store& store() {
-    static Store s;
-    return s;
+TextureStore& Store() { return EngineLocal<TextureStore>(); }
+
+Entry* Find(TextureId id) {
+    TextureStore& s = Store();
+    if (id == kNoTexture || id > s.entries.size()) return nullptr;
+    Entry& e = s.entries[id - 1];
+    return e.version ? &e : nullptr;
 }
 }  // namespace
 
 TextureId AddTexture(PixelImage image) {
-    store().entries.push_back({std::move(image), 1});
-    return static_cast<TextureId>(store().entries.size());
+    TextureStore& s = Store();
+    s.entries.push_back({std::move(image), {}, 1});
+    return static_cast<TextureId>(s.entries.size());
+}
+
+TextureId AddBorrowedTexture(const BorrowedPixels& pixels) {
+    TextureStore& s = Store();
+    s.entries.push_back({{}, pixels, 1});
+    return static_cast<TextureId>(s.entries.size());
+}
+
+void ReleaseTexture(TextureId id) {
+    if (Entry* e = Find(id)) *e = Entry{{}, {}, 0};
 }
 
 void UpdateTexture(TextureId id, PixelImage image) {
-    if (id == kNoTexture || id > store().entries.size()) return;
-    Entry& e = store().entries[id - 1];
-    e.image = std::move(image);
-    ++e.version;
+    Entry* e = Find(id);
+    if (!e || e->borrowed.pixels) return;
+    e->image = std::move(image);
+    ++e->version;
 }
 
 const PixelImage* TextureImage(TextureId id) {
-    if (id == kNoTexture || id > store().entries.size()) return nullptr;
-    return &store().entries[id - 1].image;
+    const Entry* e = Find(id);
+    return e && !e->borrowed.pixels ? &e->image : nullptr;
 }
 
 PixelImage* EditTextureImage(TextureId id) {
-    if (id == kNoTexture || id > store().entries.size()) return nullptr;
-    return &store().entries[id - 1].image;
+    Entry* e = Find(id);
+    return e && !e->borrowed.pixels ? &e->image : nullptr;
 }
 
 void MarkTextureEdited(TextureId id) {
-    if (id == kNoTexture || id > store().entries.size()) return;
-    ++store().entries[id - 1].version;
+    if (Entry* e = Find(id)) ++e->version;
 }
 
 uint64_t TextureVersion(TextureId id) {
-    if (id == kNoTexture || id > store().entries.size()) return 0;
-    return store().entries[id - 1].version;
+    const Entry* e = Find(id);
+    return e ? e->version : 0;
+}
+
+TextureSource TextureSourceOf(TextureId id) {
+    const Entry* e = Find(id);
+    if (!e) return {};
+    if (const BorrowedPixels& b = e->borrowed; b.pixels)
+        return {b.width, b.height, b.pixels, b.format, b.smooth, b.mipmaps, b.vFromTop};
+    const PixelImage& i = e->image;
+    return {i.width, i.height, i.rgba.empty() ? nullptr : i.rgba.data(), PixelFormat::Rgba8, i.smooth, true, false};
+}
+
+std::optional<PixelImage> DecodePictureFile(const std::filesystem::path& file, std::string* error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        if (error) *error = stbi_failure_reason();
+        return std::nullopt;
+    }
+    PixelImage image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return image;
 }
 
 TextureId LoadTexture(std::string_view path) {
     if (path.empty()) return kNoTexture;
-    if (auto it = store().byPath.find(path); it != store().byPath.end()) return it->second;
+    TextureStore& s = Store();
+    if (auto it = s.byPath.find(path); it != s.byPath.end()) return it->second;
     TextureId id = kNoTexture;
     if (auto file = Resources::Locate(path, {".png", ".jpg"})) {
-        int w = 0, h = 0, channels = 0;
-        if (stbi_uc* pixels = stbi_load(file->string().c_str(), &w, &h, &channels, 4)) {
-            PixelImage image;
-            image.width = w;
-            image.height = h;
-            image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-            stbi_image_free(pixels);
-            id = AddTexture(std::move(image));
-        } else {
-            Log::Error("texture " + std::string(path) + ": " + stbi_failure_reason());
-        }
+        std::string error;
+        if (auto image = DecodePictureFile(*file, &error))
+            id = AddTexture(std::move(*image));
+        else
+            Log::Error("texture " + std::string(path) + ": " + error);
     } else {
         Log::Error("texture " + std::string(path) + " not found");
     }
-    store().byPath.emplace(std::string(path), id);
+    s.byPath.emplace(std::string(path), id);
     return id;
 }
 

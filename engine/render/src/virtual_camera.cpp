@@ -5,15 +5,17 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 
 namespace engine {
 namespace {
-std::vector<VirtualCamera*>& rigs() {
-    static std::vector<VirtualCamera*> list;
-    return list;
-}
+// The running engine's enabled VirtualCameras.
+struct VirtualCameraList {
+    std::vector<VirtualCamera*> list;
+};
+std::vector<VirtualCamera*>& rigs() { return EngineLocal<VirtualCameraList>().list; }
 uint64_t gEnableSerial = 0;
 
 // Frame-rate independent approach factor for a damping time.

@@ -48,7 +48,7 @@ void Send(GameObject* g, Fn fn) {
 }
 
 GameObject* TopHit(glm::vec2 screen) {
-    static std::vector<UiHit> hits;  // kept: a held finger moves every frame
+    std::vector<UiHit>& hits = State().topHits;
     RaycastInto(screen, hits);
     return hits.empty() ? nullptr : hits.front().gameObject;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/screen_pass.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_types.h"
 
@@ -15,12 +16,8 @@ class FontAtlas;
 
 namespace engine::ui_detail {
 
-struct UiVertex {
-    glm::vec2 position;
-    glm::vec2 uv;
-    uint32_t color;  // RGBA8, red in the lowest byte
-    float grey;
-};
+// The drawing module's screen vertex, so a canvas's triangles go to it without a copy.
+using UiVertex = ScreenVertex;
 
 struct TextureRef {
     const Sprite* sprite = nullptr;  // null and no atlas: plain white

@@ -16,7 +16,7 @@ using namespace ui_detail;
 namespace ui_detail {
 void RaycastInto(glm::vec2 screen, std::vector<UiHit>& hits) {
     hits.clear();  // bottom first while collecting
-    static std::vector<Canvas*> canvases;  // kept: pointer events arrive every frame of a drag
+    std::vector<Canvas*>& canvases = State().raycastCanvases;
     SortedRootCanvases(canvases);
     for (Canvas* canvas : canvases) {
         glm::vec2 p;

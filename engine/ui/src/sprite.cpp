@@ -1,11 +1,11 @@
 #include "engine/ui/sprite.h"
 
-#include <stb_image.h>
-
 #include <map>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/texture.h"
 #include "sprite_index.h"
 
 namespace engine {
@@ -14,10 +14,8 @@ struct SpriteCache {
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> loaded, registered;
     std::map<std::string, bool, std::less<>> missing;  // logged once
 };
-SpriteCache& Cache() {
-    static SpriteCache c;
-    return c;
-}
+// The running engine's.
+SpriteCache& Cache() { return EngineLocal<SpriteCache>(); }
 }  // namespace
 
 std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
@@ -26,20 +24,18 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view path) {
     if (auto it = c.loaded.find(path); it != c.loaded.end()) return it->second;
     if (c.missing.count(path)) return nullptr;
     const auto file = Resources::Locate(path, {".png"});
-    int w = 0, h = 0, n = 0;
-    stbi_uc* pixels = file ? stbi_load(file->string().c_str(), &w, &h, &n, 4) : nullptr;
-    if (!pixels) {
+    std::optional<PixelImage> picture = file ? DecodePictureFile(*file) : std::nullopt;
+    if (!picture) {
         Log::Error("sprite not found or not a PNG: " + std::string(path));
         c.missing.emplace(std::string(path), true);
         return nullptr;
     }
     auto s = std::make_shared<Sprite>();
     s->path = std::string(path);
-    s->width = w;
-    s->height = h;
-    s->border = ui_detail::IndexedBorder(path, w, h);
-    s->rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
+    s->width = picture->width;
+    s->height = picture->height;
+    s->border = ui_detail::IndexedBorder(path, s->width, s->height);
+    s->rgba = std::move(picture->rgba);
     c.loaded.emplace(s->path, s);
     return s;
 }
@@ -55,9 +51,12 @@ void Sprites::Register(std::string path, int width, int height, std::vector<uint
     Cache().registered[std::move(path)] = std::move(s);
 }
 
+// Nothing to forget when no engine runs.
 void Sprites::ClearCache() {
-    Cache().loaded.clear();
-    Cache().missing.clear();
+    if (SpriteCache* c = EngineLocalIfMade<SpriteCache>()) {
+        c->loaded.clear();
+        c->missing.clear();
+    }
     ui_detail::ClearSpriteIndex();
 }
 

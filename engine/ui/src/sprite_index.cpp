@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -27,10 +28,8 @@ struct SpriteIndex {
     std::map<std::string, IndexEntry, std::less<>> entries;
 };
 
-SpriteIndex& Index() {
-    static SpriteIndex index;
-    return index;
-}
+// The running engine's.
+SpriteIndex& Index() { return EngineLocal<SpriteIndex>(); }
 
 bool WholeNonNegative(const nlohmann::json& v, float& out) {
     if (!v.is_number()) return false;
@@ -105,8 +104,7 @@ glm::vec4 IndexedBorder(std::string_view path, int width, int height) {
 }
 
 void ClearSpriteIndex() {
-    Index().read = false;
-    Index().entries.clear();
+    if (SpriteIndex* index = EngineLocalIfMade<SpriteIndex>()) *index = SpriteIndex{};
 }
 
 }  // namespace engine::ui_detail

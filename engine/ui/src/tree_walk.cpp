@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include "affine.h"
+#include "engine/core/engine.h"
 
 namespace engine::ui_detail {
 
@@ -36,9 +37,13 @@ bool InsideMasks(std::span<const MaskEntry> masks, glm::vec2 p) {
     return true;
 }
 
-std::vector<MaskEntry>& MaskStack() {
-    static std::vector<MaskEntry> stack;
-    return stack;
-}
+namespace {
+// Kept in the running engine so walking a canvas allocates nothing once warm.
+struct MaskStackScratch {
+    std::vector<MaskEntry> stack;
+};
+}  // namespace
+
+std::vector<MaskEntry>& MaskStack() { return EngineLocal<MaskStackScratch>().stack; }
 
 }  // namespace engine::ui_detail

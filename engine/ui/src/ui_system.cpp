@@ -19,9 +19,10 @@
 namespace engine {
 namespace ui_detail {
 
-UiState& State() {
-    static UiState s;
-    return s;
+UiState& State() { return EngineLocal<UiState>(); }
+
+UiState::~UiState() {
+    if (safeAreaFromUi) Device::SetSafeArea({});
 }
 
 void SortedRootCanvases(std::vector<Canvas*>& out) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/anim/skeleton2d/skin_repack.h"
 #include "skeleton2d_fixture.h"
 
@@ -29,6 +30,7 @@ const uint8_t* Pixel(const PixelImage& image, int x, int y) {
 }
 
 TEST(SkinRepack, EveryPictureLandsInOneTextureWithRoomBetween) {
+    engine::Engine engine;  // textures live in the running engine
     const TextureId red = Solid(6, 3, 255, 0, 0), green = Solid(5, 4, 0, 255, 0);
     Skin skin("source");
     skin.SetAttachment(0, "a", RegionOn(red, 60, 30));
@@ -66,6 +68,7 @@ TEST(SkinRepack, EveryPictureLandsInOneTextureWithRoomBetween) {
 }
 
 TEST(SkinRepack, PicturesTooBigForTheLimitLeaveNoSkin) {
+    engine::Engine engine;  // textures live in the running engine
     Skin skin("big");
     skin.SetAttachment(0, "wide", RegionOn(Solid(1030, 2, 9, 9, 9), 10, 10));
     RepackResult r = RepackSkin(skin, "Repacked");
@@ -82,6 +85,7 @@ TEST(SkinRepack, PicturesTooBigForTheLimitLeaveNoSkin) {
 }
 
 TEST(SkinRepack, RepackingAgainCanReuseItsTexture) {
+    engine::Engine engine;  // textures live in the running engine
     Skin skin("s");
     skin.SetAttachment(0, "a", RegionOn(Solid(4, 4, 1, 1, 1), 1, 1));
     RepackResult first = RepackSkin(skin, "Repacked");
@@ -92,6 +96,7 @@ TEST(SkinRepack, RepackingAgainCanReuseItsTexture) {
 }
 
 TEST(AttachmentClone, ARegionTakesThePictureAndKeepsItsSize) {
+    engine::Engine engine;  // textures live in the running engine
     auto original = RegionOn(Solid(8, 8, 0, 0, 0), 40, 20);
     original->x = 5;
     Picture picture;
@@ -105,6 +110,7 @@ TEST(AttachmentClone, ARegionTakesThePictureAndKeepsItsSize) {
 }
 
 TEST(AttachmentClone, AMeshBecomesALinkedMeshShiftedByThePivot) {
+    engine::Engine engine;  // textures live in the running engine
     auto data = skeleton2d_test::TestSkeletonData();
     auto mesh = data->defaultSkin()->GetAttachment(data->FindSlot("arm"), "arm_mesh");
     ASSERT_TRUE(mesh);

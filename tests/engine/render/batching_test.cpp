@@ -1,3 +1,4 @@
+#include "engine/core/engine.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/renderer.h"
 #include "render_fixture.h"
@@ -99,6 +100,7 @@ engine::DrawItem Item(std::shared_ptr<const engine::MeshData> mesh, engine::Rend
 }
 
 TEST(DrawQueue, GroupsSolidItemsByMeshAndTexture) {
+    engine::Engine engine;  // shared primitives are cached in the running engine
     auto box = engine::SharedPrimitive("box", glm::vec3(1));
     auto ball = engine::SharedPrimitive("sphere", glm::vec3(1));
     engine::DrawQueue q;
@@ -123,6 +125,7 @@ TEST(DrawQueue, GroupsSolidItemsByMeshAndTexture) {
 }
 
 TEST(DrawQueue, SeeThroughItemsKeepBackToFrontOrder) {
+    engine::Engine engine;  // shared primitives are cached in the running engine
     auto box = engine::SharedPrimitive("box", glm::vec3(1));
     auto ball = engine::SharedPrimitive("sphere", glm::vec3(1));
     engine::DrawQueue q;
@@ -142,6 +145,7 @@ TEST(DrawQueue, SeeThroughItemsKeepBackToFrontOrder) {
 }
 
 TEST(DrawQueue, PassesDrawInOrderAndEmptyMeshesAreSkipped) {
+    engine::Engine engine;  // shared primitives are cached in the running engine
     auto box = engine::SharedPrimitive("box", glm::vec3(1));
     engine::DrawQueue q;
     q.Add(Item(box, engine::RenderPass::Overlay, 1));

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/ray.h"
+#include "engine/geometry/ray.h"
 
 namespace engine {
 

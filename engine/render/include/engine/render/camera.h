@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/color.h"
-#include "engine/render/ray.h"
+#include "engine/geometry/ray.h"
 
 namespace engine {
 
