@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/engine.h"
 #include "engine/core/resources.h"
 
 namespace {
@@ -78,6 +79,7 @@ protected:
 json SoundFiles::index;
 
 TEST_F(SoundFiles, EveryClipOfTheSoundDataLoadsByItsPath) {
+    engine::Engine engine;  // clips are cached by the running engine
     engine::Resources::SetRoots({kContent});
     engine::AudioClip::ClearCache();
     const char* fields[] = {"soundClick", "musicBg",       "gachaClick", "gachaResult", "victory",       "lose",
