@@ -134,24 +134,24 @@ int RunGame(const CommandLine& options) {
     if (!EnsureDirectory(*dataDir, error)) return Fail(error);
 
     const uint64_t seed = ChooseSeed(options);
-    engine::Random::Seed(seed);
-
-    std::unique_ptr<engine::Window> window;
-    if (options.headless) {
-        engine::Device::SetScreenSize(options.width, options.height);
-    } else {
-        engine::WindowDef def;
-        def.width = options.width;
-        def.height = options.height;
-        window = engine::Window::Open(def, &error);
-        if (!window) return Fail("cannot start without a window (" + error + "); try --headless");
-        window->SetRawEventListener(ForwardPlatformEvent);
-    }
 
     Brasswick::RegisterGameComponents();
+    std::unique_ptr<engine::Window> window;  // outlives the engine: its drawing needs the context
     int code = 0;
     {
+        // The seed, the screen and the window's size all belong to this engine.
         engine::Engine engine;
+        engine::Random::Seed(seed);
+        if (options.headless) {
+            engine::Device::SetScreenSize(options.width, options.height);
+        } else {
+            engine::WindowDef def;
+            def.width = options.width;
+            def.height = options.height;
+            window = engine::Window::Open(def, &error);
+            if (!window) return Fail("cannot start without a window (" + error + "); try --headless");
+            window->SetRawEventListener(ForwardPlatformEvent);
+        }
         const glm::ivec2 screen{engine::Device::ScreenWidth(), engine::Device::ScreenHeight()};
         InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
 

@@ -13,6 +13,7 @@
 #include "core/core_game.h"
 #include "data/data_use_in_game.h"
 #include "data/game_data_store.h"
+#include "engine/core/engine.h"
 #include "engine/core/resources.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/prefs/preferences.h"
@@ -79,12 +80,14 @@ void TimeEach(benchmark::State& state, Op op, size_t bytes) {
 }
 
 void BM_SerializeRecord(benchmark::State& state) {
+    engine::Engine engine;  // the record store and content caches are the engine's
     const GameData d = FullRecord();
     const size_t bytes = GameDataStore::ToText(d).size();
     TimeEach(state, [&] { benchmark::DoNotOptimize(GameDataStore::ToText(d)); }, bytes);
 }
 
 void BM_SaveToMemoryStore(benchmark::State& state) {
+    engine::Engine engine;  // the record store and content caches are the engine's
     auto store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::Preferences::Use(store);
     DataUseInGame::gameData = std::make_unique<GameData>(FullRecord());
@@ -94,6 +97,7 @@ void BM_SaveToMemoryStore(benchmark::State& state) {
 }
 
 void BM_SaveToSqliteStore(benchmark::State& state) {
+    engine::Engine engine;  // the record store and content caches are the engine's
     const auto dir = std::filesystem::temp_directory_path() / ("brasswick_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
@@ -108,6 +112,7 @@ void BM_SaveToSqliteStore(benchmark::State& state) {
 }
 
 void BM_LoadFromMemoryStore(benchmark::State& state) {
+    engine::Engine engine;  // the record store and content caches are the engine's
     auto store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::Preferences::Use(store);
     const GameData d = FullRecord();

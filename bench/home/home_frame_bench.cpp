@@ -30,7 +30,6 @@ void Setup() {
         engine::Resources::SetRoots({BRASSWICK_BENCH_CONTENT_DIR});
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         RegisterGameComponents();
-        engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());
         return true;
     }();
     (void)done;
@@ -39,6 +38,7 @@ void Setup() {
 void RunHomeFrames(benchmark::State& state, bool bonusTimer) {
     Setup();
     engine::Engine engine;
+    engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());  // the engine's own record
     engine::InstallNav(engine);
     engine::InstallPhysics(engine);
     engine::InstallAnim(engine);

@@ -36,7 +36,6 @@ void Setup() {
         engine::Resources::SetRoots({BRASSWICK_BENCH_CONTENT_DIR});
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         RegisterGameComponents();
-        engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());
         return true;
     }();
     (void)done;
@@ -46,6 +45,7 @@ void BM_LoadGameplayWithLevel(benchmark::State& state) {
     Setup();
     const int userLevel = static_cast<int>(state.range(0));
     engine::Engine engine;
+    engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());  // the engine's own record
     engine::InstallNav(engine);
     engine::InstallPhysics(engine);
     DataUseInGame::LoadData();

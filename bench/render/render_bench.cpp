@@ -32,9 +32,9 @@ struct World {
         engine::Log::SetSink([](engine::LogLevel level, std::string_view m) {
             if (level == engine::LogLevel::Error) std::fprintf(stderr, "error: %.*s\n", static_cast<int>(m.size()), m.data());
         });
-        engine::Device::SetScreenSize(540, 960);
         engine::Resources::SetRoots({BRASSWICK_CONTENT_DIR, BRASSWICK_GENERATED_CONTENT_DIR});
         engine = std::make_unique<engine::Engine>();
+        engine::Device::SetScreenSize(540, 960);
         engine::RegisterGeometryComponents();
         engine::InstallAnim(*engine);
         renderer = engine::InstallRender(*engine, engine::RenderMode::Counting);

@@ -17,11 +17,11 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
-        engine::Random::Seed(1234);
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
             (level == engine::LogLevel::Error ? errors : infos).emplace_back(m);
         });
         engine_ = std::make_unique<engine::Engine>();
+        engine::Random::Seed(1234);  // the generator is the engine's
     }
     void TearDown() override {
         engine_.reset();

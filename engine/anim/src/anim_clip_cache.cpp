@@ -4,6 +4,7 @@
 
 #include "engine/anim/anim_clip.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/json/json.h"
@@ -26,23 +27,32 @@ std::shared_ptr<const T> Cached(std::map<std::string, CacheEntry<T>, std::less<>
     if (it != cache.end() && it->second.source.lock() == doc) return it->second.value;
     std::vector<std::string> errors;
     std::shared_ptr<const T> value = parse(*doc, std::string(path), errors);
-    for (const std::string& e : errors) Log::Error(std::string(what) + " " + e);
+    for (const std::string& e : errors) {
+        std::string line = what;
+        line += ' ';
+        line += e;
+        Log::Error(line);
+    }
     cache[std::string(path)] = {doc, value};
     return value;
 }
 
+// The running engine's parsed clips and controllers.
+struct AnimCaches {
+    std::map<std::string, CacheEntry<AnimClip>, std::less<>> clips;
+    std::map<std::string, CacheEntry<AnimatorController>, std::less<>> controllers;
+};
+
 }  // namespace
 
 std::shared_ptr<const AnimClip> LoadAnimClip(std::string_view path) {
-    static std::map<std::string, CacheEntry<AnimClip>, std::less<>> cache;
-    return Cached(cache, path, "anim clip", [](const Json& doc, std::string name, std::vector<std::string>& errors) {
+    return Cached(EngineLocal<AnimCaches>().clips, path, "anim clip", [](const Json& doc, std::string name, std::vector<std::string>& errors) {
         return std::make_shared<const AnimClip>(ParseAnimClip(doc, std::move(name), errors));
     });
 }
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view path) {
-    static std::map<std::string, CacheEntry<AnimatorController>, std::less<>> cache;
-    return Cached(cache, path, "animator controller",
+    return Cached(EngineLocal<AnimCaches>().controllers, path, "animator controller",
                   [](const Json& doc, std::string name, std::vector<std::string>& errors) {
                       return std::shared_ptr<const AnimatorController>(
                           ParseAnimatorController(doc, std::move(name), errors));

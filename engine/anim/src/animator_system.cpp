@@ -9,10 +9,11 @@
 
 namespace engine {
 namespace {
-std::vector<Handle<Animator>>& Enabled() {
-    static std::vector<Handle<Animator>> list;
-    return list;
-}
+// The running engine's enabled animators.
+struct EnabledAnimators {
+    std::vector<Handle<Animator>> list;
+};
+std::vector<Handle<Animator>>& Enabled() { return EngineLocal<EnabledAnimators>().list; }
 }  // namespace
 
 void AnimatorSystem::Add(Animator* animator) {
@@ -22,7 +23,9 @@ void AnimatorSystem::Add(Animator* animator) {
 }
 
 void AnimatorSystem::Remove(Animator* animator) {
-    auto& list = Enabled();
+    auto* made = EngineLocalIfMade<EnabledAnimators>();
+    if (!made) return;
+    auto& list = made->list;
     Handle<Animator> h(animator);
     auto it = std::find(list.begin(), list.end(), h);
     if (it == list.end()) return;
@@ -30,7 +33,10 @@ void AnimatorSystem::Remove(Animator* animator) {
     list.pop_back();
 }
 
-int AnimatorSystem::count() { return static_cast<int>(Enabled().size()); }
+int AnimatorSystem::count() {
+    auto* made = EngineLocalIfMade<EnabledAnimators>();
+    return made ? static_cast<int>(made->list.size()) : 0;
+}
 
 void AnimatorSystem::Update() {
     auto& list = Enabled();

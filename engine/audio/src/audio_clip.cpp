@@ -6,19 +6,18 @@
 #include <sstream>
 
 #include "audio_system.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 namespace engine {
 namespace {
+// The running engine's decoded clips.
 struct ClipCache {
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> loaded;
     std::set<std::string, std::less<>> refused;  // logged once, not read again
 };
-ClipCache& Cache() {
-    static ClipCache c;
-    return c;
-}
+ClipCache& Cache() { return EngineLocal<ClipCache>(); }
 std::shared_ptr<AudioClip> Refuse(std::string_view path, const std::string& why) {
     Log::Error(why);
     Cache().refused.emplace(path);
@@ -55,8 +54,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
 }
 
 void AudioClip::ClearCache() {
-    Cache().loaded.clear();
-    Cache().refused.clear();
+    auto* c = EngineLocalIfMade<ClipCache>();
+    if (!c) return;
+    c->loaded.clear();
+    c->refused.clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/engine.h"
+
 namespace engine {
 namespace {
 class SystemClock final : public LocalClock, public MonotonicClock {
@@ -24,17 +26,23 @@ public:
     }
 };
 
-std::shared_ptr<SystemClock> systemClock() {
-    static auto c = std::make_shared<SystemClock>();
+// Holds no state: one for the whole process.
+const std::shared_ptr<SystemClock>& systemClock() {
+    static const auto c = std::make_shared<SystemClock>();
     return c;
 }
-std::shared_ptr<LocalClock>& localClock() {
-    static std::shared_ptr<LocalClock> c = systemClock();
-    return c;
+// Clocks put in by the game or a test, per engine; with no engine the system clock answers.
+struct InjectedClocks {
+    std::shared_ptr<LocalClock> local = systemClock();
+    std::shared_ptr<MonotonicClock> monotonic = systemClock();
+};
+const LocalClock& localClock() {
+    const InjectedClocks* c = EngineLocalIfMade<InjectedClocks>();
+    return c ? *c->local : *systemClock();
 }
-std::shared_ptr<MonotonicClock>& monotonicClock() {
-    static std::shared_ptr<MonotonicClock> c = systemClock();
-    return c;
+const MonotonicClock& monotonicClock() {
+    const InjectedClocks* c = EngineLocalIfMade<InjectedClocks>();
+    return c ? *c->monotonic : *systemClock();
 }
 
 // Days since 1970-01-01 to a civil date (Howard Hinnant's algorithm).
@@ -74,17 +82,19 @@ LocalDateTime Clock::FromUnix(int64_t unixSeconds, int utcOffsetMinutes) {
 }
 
 LocalDateTime Clock::Now() {
-    const int64_t now = localClock()->UnixSeconds();
-    return FromUnix(now, localClock()->UtcOffsetMinutes(now));
+    const LocalClock& clock = localClock();
+    const int64_t now = clock.UnixSeconds();
+    return FromUnix(now, clock.UtcOffsetMinutes(now));
 }
-int64_t Clock::UnixNow() { return localClock()->UnixSeconds(); }
-double Clock::MonotonicSeconds() { return monotonicClock()->Seconds(); }
+int64_t Clock::UnixNow() { return localClock().UnixSeconds(); }
+double Clock::MonotonicSeconds() { return monotonicClock().Seconds(); }
 
 void Clock::SetLocalClock(std::shared_ptr<LocalClock> clock) {
-    localClock() = clock ? std::move(clock) : std::shared_ptr<LocalClock>(systemClock());
+    EngineLocal<InjectedClocks>().local = clock ? std::move(clock) : std::shared_ptr<LocalClock>(systemClock());
 }
 void Clock::SetMonotonicClock(std::shared_ptr<MonotonicClock> clock) {
-    monotonicClock() = clock ? std::move(clock) : std::shared_ptr<MonotonicClock>(systemClock());
+    EngineLocal<InjectedClocks>().monotonic =
+        clock ? std::move(clock) : std::shared_ptr<MonotonicClock>(systemClock());
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/component_registry.h"
 
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -11,14 +13,16 @@ struct Registry {
     std::map<std::string, ComponentType, std::less<>> byName;
     std::unordered_map<std::type_index, const ComponentType*> byType;
 };
-Registry& registry() {
-    static Registry r;
-    return r;
-}
+// The C++ component types are the same for every engine in the process, so the table is shared;
+// the lock lets two games register theirs from two threads. Entries are never removed, so the
+// pointers handed out stay valid.
+std::shared_mutex gLock;
+Registry gRegistry;
 }  // namespace
 
 void ComponentRegistry::Add(ComponentType type) {
-    Registry& r = registry();
+    std::unique_lock lock(gLock);
+    Registry& r = gRegistry;
     if (auto it = r.byName.find(type.name); it != r.byName.end()) {
         if (it->second.cppType != type.cppType) Log::Error("component type name registered twice: " + type.name);
         return;
@@ -28,13 +32,15 @@ void ComponentRegistry::Add(ComponentType type) {
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
-    Registry& r = registry();
+    std::shared_lock lock(gLock);
+    Registry& r = gRegistry;
     auto it = r.byName.find(name);
     return it == r.byName.end() ? nullptr : &it->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index cppType) {
-    Registry& r = registry();
+    std::shared_lock lock(gLock);
+    Registry& r = gRegistry;
     auto it = r.byType.find(cppType);
     return it == r.byType.end() ? nullptr : it->second;
 }

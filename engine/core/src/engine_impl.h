@@ -50,6 +50,7 @@ struct Engine::Impl {
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 1.0f / 60.0f;
     double time = 0, unscaledTime = 0, fixedAccumulator = 0;
     uint64_t frameCount = 0;
+    uint64_t transformVersion = 1;  // stamps a transform's world pose each time it changes
     bool inFrame = false, inFixedStep = false;
     // Hooks running now (Awake, OnEnable, OnDisable, OnDestroy). A Destroy from inside one waits
     // for the end of the frame even outside a frame, so the code that called the hook never

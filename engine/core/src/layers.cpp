@@ -1,18 +1,27 @@
 #include "engine/core/layers.h"
 
+#include "engine/core/engine.h"
+
 namespace engine {
 namespace {
-std::array<std::string, Layers::kCount>& names() {
-    static std::array<std::string, Layers::kCount> n = [] {
-        std::array<std::string, Layers::kCount> a;
-        a[0] = "Default";
-        a[1] = "TransparentFX";
-        a[2] = "Ignore Raycast";
-        a[4] = "Water";
-        a[5] = "UI";
-        return a;
-    }();
-    return n;
+using LayerNames = std::array<std::string, Layers::kCount>;
+LayerNames BuiltInNames() {
+    LayerNames a;
+    a[0] = "Default";
+    a[1] = "TransparentFX";
+    a[2] = "Ignore Raycast";
+    a[4] = "Water";
+    a[5] = "UI";
+    return a;
+}
+// The running engine's names (its game names the rest); with no engine, the built-in ones.
+struct EngineLayerNames {
+    LayerNames names = BuiltInNames();
+};
+const LayerNames& names() {
+    static const LayerNames kBuiltIn = BuiltInNames();
+    const EngineLayerNames* n = EngineLocalIfMade<EngineLayerNames>();
+    return n ? n->names : kBuiltIn;
 }
 }  // namespace
 
@@ -29,7 +38,7 @@ const std::string& Layers::LayerToName(int layer) {
 }
 
 void Layers::SetName(int layer, std::string name) {
-    if (layer >= 0 && layer < kCount) names()[layer] = std::move(name);
+    if (layer >= 0 && layer < kCount) EngineLocal<EngineLayerNames>().names[layer] = std::move(name);
 }
 
 uint32_t Layers::Mask(std::initializer_list<std::string_view> list) {

@@ -16,21 +16,25 @@ void CollectActive(GameObject* g, std::vector<GameObject*>& out) {
 // Lists reused from call to call, so that pooled objects switched on and off during play allocate
 // nothing. Hooks may switch other objects while a walk runs, so each nesting level has its own
 // list; a deque keeps the outer levels' lists in place when a deeper one is added.
+// The lists belong to the running engine.
+struct ScratchLists {
+    std::deque<std::vector<GameObject*>> lists;
+    size_t depth = 0;
+};
 class ScratchList {
 public:
-    ScratchList() {
-        if (depth_ == lists_.size()) lists_.emplace_back();
-        list_ = &lists_[depth_++];
+    ScratchList() : lists_(EngineLocal<ScratchLists>()) {
+        if (lists_.depth == lists_.lists.size()) lists_.lists.emplace_back();
+        list_ = &lists_.lists[lists_.depth++];
         list_->clear();
     }
-    ~ScratchList() { --depth_; }
+    ~ScratchList() { --lists_.depth; }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
     std::vector<GameObject*>& operator*() { return *list_; }
 
 private:
-    static inline std::deque<std::vector<GameObject*>> lists_;
-    static inline size_t depth_ = 0;
+    ScratchLists& lists_;
     std::vector<GameObject*>* list_;
 };
 }  // namespace

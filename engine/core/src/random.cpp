@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include "engine/core/engine.h"
+
 namespace engine {
 namespace {
 // xoshiro256** seeded through splitmix64: fast, small state, good statistics.
@@ -27,14 +29,15 @@ struct Generator {
         return result;
     }
 };
-Generator& gen() {
-    static Generator g = [] {
+// Each engine draws from its own generator, seeded with 1 until the game seeds it.
+struct EngineRandom {
+    Generator generator = [] {
         Generator x{};
         x.Seed(1);
         return x;
     }();
-    return g;
-}
+};
+Generator& gen() { return EngineLocal<EngineRandom>().generator; }
 }  // namespace
 
 void Random::Seed(uint64_t seed) { gen().Seed(seed); }

@@ -11,8 +11,6 @@
 
 namespace engine {
 namespace {
-uint64_t gVersion = 1;
-
 float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
@@ -52,7 +50,7 @@ glm::vec3 EulerFromQuat(glm::quat q) {
 
 void Transform::MarkDirty() {
     dirty_ = true;
-    version_ = ++gVersion;
+    version_ = ++CurrentImpl().transformVersion;
     for (Transform* c : children_) c->MarkDirty();
 }
 

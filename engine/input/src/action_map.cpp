@@ -4,15 +4,17 @@
 #include <glm/geometric.hpp>
 #include <map>
 
+#include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "input_state.h"
 
 namespace engine {
 namespace {
-std::map<std::string, Axis2DBinding, std::less<>>& Actions() {
-    static std::map<std::string, Axis2DBinding, std::less<>> actions{{"Move", InputActions::DefaultMoveBinding()}};
-    return actions;
-}
+// The running engine's actions; each starts with the default move.
+struct ActionMap {
+    std::map<std::string, Axis2DBinding, std::less<>> actions{{"Move", InputActions::DefaultMoveBinding()}};
+};
+std::map<std::string, Axis2DBinding, std::less<>>& Actions() { return EngineLocal<ActionMap>().actions; }
 
 bool AnyHeld(const std::vector<Key>& keys) {
     return std::any_of(keys.begin(), keys.end(), [](Key k) { return Input::GetKey(k); });

@@ -3,18 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/device.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 namespace input_detail {
 
-InputState& State() {
-    static InputState s = [] {
+namespace {
+// Each engine reads its own devices' input.
+struct EngineInput {
+    InputState state = [] {
         InputState fresh;
         fresh.pointers.push_back(PointerState{kMousePointerId, {0, 0}, false});
         return fresh;
     }();
-    return s;
-}
+};
+}  // namespace
+
+InputState& State() { return EngineLocal<EngineInput>().state; }
 
 namespace {
 size_t Index(Key k) { return static_cast<size_t>(k); }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/device.h"
+#include "engine/core/engine.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -64,10 +65,12 @@ glm::vec2 ToPixels(Uint32 windowId, float x, float y, bool normalised) {
 }
 
 // SDL finger ids are arbitrary; pointers get small ids from 1 in the order fingers went down.
-std::map<SDL_FingerID, int>& Fingers() {
-    static std::map<SDL_FingerID, int> f;
-    return f;
-}
+// The fingers and controllers the running engine's events have shown.
+struct SdlDevices {
+    std::map<SDL_FingerID, int> fingers;
+    std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> pads;
+};
+std::map<SDL_FingerID, int>& Fingers() { return EngineLocal<SdlDevices>().fingers; }
 int FingerPointer(SDL_FingerID finger, bool allocate) {
     auto& f = Fingers();
     if (auto it = f.find(finger); it != f.end()) return it->second;
@@ -83,10 +86,7 @@ int FingerPointer(SDL_FingerID finger, bool allocate) {
 }
 
 // Controllers by joystick instance id, each given the lowest free pad slot.
-std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>>& Pads() {
-    static std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> p;
-    return p;
-}
+std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>>& Pads() { return EngineLocal<SdlDevices>().pads; }
 void OpenPad(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);

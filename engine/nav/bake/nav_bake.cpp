@@ -65,9 +65,9 @@ struct Job {
 };
 
 bool Bake(const Job& job, const fs::path& outDir) {
+    engine::Engine engine;
     auto doc = engine::Resources::LoadJson(job.document);
     if (!doc) return false;
-    engine::Engine engine;
     engine::InstallNav(engine);
     std::vector<engine::GameObject*> roots;
     if (job.scene) {

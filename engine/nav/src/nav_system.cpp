@@ -14,7 +14,10 @@
 
 namespace engine {
 namespace {
-NavSystem* g_current = nullptr;
+// The running engine's newest navigation system.
+struct InstalledNav {
+    NavSystem* system = nullptr;
+};
 // Slower than this, neighbours drift into each other and separation is enough.
 constexpr float kMinClosingSpeed = 0.5f;
 // The crowd looks for the mesh under an agent it cannot place within boxes of a few times this.
@@ -24,7 +27,7 @@ constexpr float kCrowdPlacementRadius = 0.5f;
 NavSystem::NavSystem(NavCrowdSettings settings) : settings_(settings), impl_(std::make_unique<Impl>(*this)) {
     impl_->filter.setIncludeFlags(0xffff);
     impl_->filter.setExcludeFlags(0);
-    g_current = this;
+    if (Engine* e = RunningEngineOrNull()) e->Local<InstalledNav>().system = this;
 }
 
 NavSystem::~NavSystem() {
@@ -34,10 +37,14 @@ NavSystem::~NavSystem() {
         a->listIndex_ = -1;
     }
     impl_.reset();
-    if (g_current == this) g_current = nullptr;
+    if (auto* installed = EngineLocalIfMade<InstalledNav>(); installed && installed->system == this)
+        installed->system = nullptr;
 }
 
-NavSystem* NavSystem::Current() { return g_current; }
+NavSystem* NavSystem::Current() {
+    const InstalledNav* installed = EngineLocalIfMade<InstalledNav>();
+    return installed ? installed->system : nullptr;
+}
 
 NavSystem::Impl::~Impl() { FreeCrowd(); }
 

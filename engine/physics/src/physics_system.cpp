@@ -4,17 +4,25 @@
 
 namespace engine {
 namespace {
-PhysicsSystem* gActive = nullptr;
-}
+// The running engine's newest physics system.
+struct ActivePhysics {
+    PhysicsSystem* system = nullptr;
+};
+}  // namespace
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics_detail::PhysicsWorld>()) { gActive = this; }
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics_detail::PhysicsWorld>()) {
+    if (Engine* e = RunningEngineOrNull()) e->Local<ActivePhysics>().system = this;
+}
 
 PhysicsSystem::~PhysicsSystem() {
     world_.reset();
-    if (gActive == this) gActive = nullptr;
+    if (auto* active = EngineLocalIfMade<ActivePhysics>(); active && active->system == this) active->system = nullptr;
 }
 
-PhysicsSystem* PhysicsSystem::Active() { return gActive; }
+PhysicsSystem* PhysicsSystem::Active() {
+    const ActivePhysics* active = EngineLocalIfMade<ActivePhysics>();
+    return active ? active->system : nullptr;
+}
 
 void PhysicsSystem::FixedStep(float dt) { world_->Step(dt); }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <atomic>
 #include <string>
 
 #include "engine/core/log.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 namespace {
-bool gSdlVideoUp = false;
+// SDL's video system is the process's, not an engine's; windows open on the main thread only.
+std::atomic<bool> gSdlVideoUp{false};
 
 void Fail(std::string* error, const std::string& what) {
     const std::string message = what + ": " + SDL_GetError();

@@ -8,18 +8,25 @@
 
 namespace engine {
 namespace {
-TweenSystem* gCurrent = nullptr;
-}
+// The running engine's installed tween system.
+struct InstalledTweens {
+    TweenSystem* system = nullptr;
+};
+}  // namespace
 
 using namespace tween_detail;
 
 TweenSystem::TweenSystem() : state_(std::make_unique<State>()) {}
 
 TweenSystem::~TweenSystem() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (auto* installed = EngineLocalIfMade<InstalledTweens>(); installed && installed->system == this)
+        installed->system = nullptr;
 }
 
-TweenSystem* TweenSystem::Current() { return gCurrent; }
+TweenSystem* TweenSystem::Current() {
+    const InstalledTweens* installed = EngineLocalIfMade<InstalledTweens>();
+    return installed ? installed->system : nullptr;
+}
 
 size_t TweenSystem::poolCapacity() const { return state_->capacity(); }
 
@@ -52,12 +59,13 @@ void TweenSystem::Update() {
 }
 
 TweenSystem* InstallTweens(Engine& engine, int order) {
+    TweenSystem*& installed = engine.Local<InstalledTweens>().system;
     if (TweenSystem* existing = engine.FindSystem<TweenSystem>()) {
-        gCurrent = existing;
+        installed = existing;
         return existing;
     }
-    gCurrent = engine.EmplaceSystem<TweenSystem>(order);
-    return gCurrent;
+    installed = engine.EmplaceSystem<TweenSystem>(order);
+    return installed;
 }
 
 }  // namespace engine

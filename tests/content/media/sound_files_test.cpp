@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/engine.h"
 #include "engine/core/resources.h"
 
 namespace {
@@ -89,6 +90,7 @@ protected:
 json SoundFiles::index;
 
 TEST_F(SoundFiles, EveryClipOfTheSoundDataLoadsByItsPath) {
+    engine::Engine engine;  // clips are cached by the running engine
     engine::Resources::SetRoots({kContent});
     engine::AudioClip::ClearCache();
     const char* fields[] = {"soundClick", "musicBg",       "gachaClick", "gachaResult", "victory",       "lose",

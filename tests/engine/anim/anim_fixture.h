@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { log.emplace_back(m); });
         engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
-        engine::Resources::ClearCache();
+        engine_ = std::make_unique<engine::Engine>();  // documents and caches are this engine's
         engine::Resources::AddDocument("T/rest", Doc(R"({"length": 1, "loop": true, "interpolation": "linear",
             "tracks": {"Arm": {"rotation": [[0, 0, 0, 0]]}, "Leg": {"position": [[0, 0, 0, 0]]}}})"));
         // Layer 0's aim also moves the leg, far away: a leg that shows x = 5 was driven by layer 0.
@@ -67,7 +67,6 @@ protected:
                "transitions": [{"from": "rest", "to": "walk", "duration": 0.2,
                                 "conditions": [{"param": "Running", "op": "if"}, {"param": "Speed", "op": "greater", "value": 0.5}]},
                                {"from": "walk", "to": "rest", "conditions": [{"param": "Running", "op": "ifNot"}]}]}]})"));
-        engine_ = std::make_unique<engine::Engine>();
         engine::InstallAnim(*engine_);
         root = engine::GameObject::Create("Unit");
         auto* body = engine::GameObject::Create("Body");
@@ -81,7 +80,6 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        engine::Resources::ClearCache();
         engine::Log::SetSink(previousSink_);
     }
     // Steps frames of `dt` until `seconds` have passed.

@@ -136,6 +136,7 @@ private:
 };
 
 TEST_P(RigContent, EveryGameStateResolvesAndEveryPartExists) {
+    engine::Engine engine;  // clips and controllers are cached by the running engine
     const RigCase& c = GetParam();
     auto rig = engine::Resources::LoadJson(c.rig);
     ASSERT_TRUE(rig) << c.rig;

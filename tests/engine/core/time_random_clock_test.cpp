@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -38,6 +39,7 @@ TEST_F(TimeTest, ScaledAndUnscaledTimeAndFixedSteps) {
 }
 
 TEST(RandomTest, ASeedReplaysTheSameDrawsAndRangesHoldTheirEnds) {
+    Engine engine;  // the generator is the engine's
     Random::Seed(42);
     std::vector<int> first;
     for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 1000));
@@ -86,6 +88,7 @@ TEST(ClockTest, CivilDateFromUnixSecondsAndOffset) {
 }
 
 TEST(ClockTest, AnInjectedClockIsWhatTheGameSees) {
+    Engine engine;  // clocks are put into the running engine
     auto fixed = std::make_shared<FixedClock>(1798761599, 120);
     Clock::SetLocalClock(fixed);
     Clock::SetMonotonicClock(fixed);

@@ -49,7 +49,6 @@ class PhysicsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
-        engine::Physics::ResetLayerCollisions();
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
             if (level == engine::LogLevel::Error) errors_.emplace_back(m);
         });
@@ -57,8 +56,7 @@ protected:
         engine::InstallPhysics(*engine_, "");
     }
     void TearDown() override {
-        engine_.reset();
-        engine::Physics::ResetLayerCollisions();
+        engine_.reset();  // the layer matrix goes with it
         engine::Log::SetSink(std::move(previousSink_));
     }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/device.h"
+#include "engine/core/engine.h"
 #include "engine/platform/window.h"
 
 namespace {
@@ -14,7 +16,9 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        engine_ = std::make_unique<engine::Engine>();  // the window tells this engine's device its size
     }
+    void TearDown() override { engine_.reset(); }
     std::unique_ptr<engine::Window> Open(int w, int h) {
         engine::WindowDef def;
         def.width = w;
@@ -25,6 +29,7 @@ protected:
         EXPECT_TRUE(window) << error;
         return window;
     }
+    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(WindowTest, OpensAtTheAskedSizeAndTellsTheDevice) {

@@ -46,11 +46,11 @@ protected:
         def.hidden = true;
         def.highDpi = false;
         std::string error;
+        engine_ = std::make_unique<engine::Engine>();  // the window tells this engine's device its size
         window_ = engine::Window::Open(def, &error);
         ASSERT_TRUE(window_) << error;
         engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR, BRASSWICK_GENERATED_CONTENT_DIR});
         engine::ClearMaterialCache();
-        engine_ = std::make_unique<engine::Engine>();
         engine::RegisterGeometryComponents();
         renderer_ = engine::InstallRender(*engine_, engine::RenderMode::OpenGL);
         ASSERT_EQ(renderer_->mode(), engine::RenderMode::OpenGL);

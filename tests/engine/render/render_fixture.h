@@ -18,13 +18,13 @@
 class RenderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Device::SetScreenSize(540, 960);
         engine::Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
         engine::ClearMaterialCache();
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
             if (level == engine::LogLevel::Error) errors.emplace_back(m);
         });
         engine_ = std::make_unique<engine::Engine>();
+        engine::Device::SetScreenSize(540, 960);
         engine::RegisterGeometryComponents();
         renderer_ = engine::InstallRender(*engine_, engine::RenderMode::Counting);
     }

@@ -48,9 +48,9 @@ protected:
         def.hidden = true;
         def.highDpi = false;
         std::string error;
+        engine = std::make_unique<Engine>();  // the window tells this engine's device its size
         window = Window::Open(def, &error);
         ASSERT_TRUE(window) << error;
-        engine = std::make_unique<Engine>();
         Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR, BRASSWICK_GENERATED_CONTENT_DIR});
         RegisterUiComponents();
         InstallInput(*engine);

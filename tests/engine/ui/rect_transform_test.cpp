@@ -127,7 +127,8 @@ TEST_F(RectTransformTest, SafeAreaPanelFitsTheSafeRectangle) {
 
 TEST_F(RectTransformTest, SafeAreaReportedByThePlatformCountsFromTheBottom) {
     // The device's safe area, as a phone reports it: 48 px of bar below, 96 px of notch above.
-    Device::SetSafeArea(SafeArea{0, 48, 1080, 1920 - 48 - 96});
+    const SafeArea reported{0, 48, 1080, 1920 - 48 - 96};
+    Device::SetSafeArea(reported);
     ExpectRect(Ui::SafeArea(), {{0, 96}, {1080, 1872}}, "in screen pixels from the top");
     Canvas* canvas = MakeCanvas();
     RectTransform* panel = MakeRect(canvas, "Safe", {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -135,8 +136,8 @@ TEST_F(RectTransformTest, SafeAreaReportedByThePlatformCountsFromTheBottom) {
     Step();
     ExpectRect(panel->canvasRect(), {{0, 48}, {1080, 1824}}, "the panel clears both");
     Boot(1080, 1920);
+    Device::SetSafeArea(reported);  // the platform tells each engine it starts
     ExpectRect(Ui::SafeArea(), {{0, 96}, {1080, 1872}}, "what the platform said stays");
-    Device::SetSafeArea({});
 }
 
 }  // namespace

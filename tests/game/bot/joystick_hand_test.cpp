@@ -43,8 +43,7 @@ protected:
     }
     void TearDown() override {
         engine_->Shutdown();
-        engine_.reset();
-        engine::Input::Reset();
+        engine_.reset();  // its input goes with it
     }
     static engine::RectTransform* Rect(engine::GameObject* parent, const char* name, glm::vec2 min, glm::vec2 max,
                                        glm::vec2 size) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/game_data.h"
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "home/popup_raid_chest_draws.h"
 
@@ -14,6 +15,7 @@ using namespace Brasswick;
 namespace {
 
 TEST(ChestDraws, EachRewardLiesInEveryPlaceAndNeverTwoShareOne) {
+    engine::Engine engine;  // draws come from the running engine
     engine::Random::Seed(3);
     std::set<int> weaponAt, coinsAt, diamondsAt;
     for (int i = 0; i < 300; ++i) {
@@ -30,6 +32,7 @@ TEST(ChestDraws, EachRewardLiesInEveryPlaceAndNeverTwoShareOne) {
 }
 
 TEST(ChestDraws, TheWeaponIsOneOfTheEightChestWeapons) {
+    engine::Engine engine;  // draws come from the running engine
     engine::Random::Seed(5);
     std::set<RewardType> seen;
     for (int i = 0; i < 400; ++i) {
@@ -42,6 +45,7 @@ TEST(ChestDraws, TheWeaponIsOneOfTheEightChestWeapons) {
 }
 
 TEST(ChestDraws, TheThreeWayDrawGivesTwentyThirtyAndFiftyPercent) {
+    engine::Engine engine;  // draws come from the running engine
     engine::Random::Seed(11);
     int counts[3] = {0, 0, 0};
     constexpr int kDraws = 30000;

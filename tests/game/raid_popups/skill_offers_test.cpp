@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "home/popup_raid_skill_offers.h"
 #include "home/raid_skill_panel_slot.h"
@@ -19,6 +20,7 @@ bool In(const std::array<WeaponType, N>& list, WeaponType w) {
 }
 
 TEST(SkillOffers, TheFreeCardsNeverRepeatAndTheStrongCardIsGrenadeOrRpg) {
+    engine::Engine engine;  // draws come from the running engine
     engine::Random::Seed(7);
     std::set<WeaponType> firstCard, secondCard, strongCard;
     for (int i = 0; i < 400; ++i) {

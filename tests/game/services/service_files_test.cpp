@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/platform/analytics_sink.h"
 #include "engine/platform/remote_config_source.h"
 
@@ -18,6 +19,7 @@ namespace {
 class ServiceFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine_ = std::make_unique<engine::Engine>();  // the injected clock is the engine's
         dir = std::filesystem::temp_directory_path() /
               ("brasswick_files_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
@@ -27,8 +29,10 @@ protected:
     }
     void TearDown() override {
         engine::Clock::SetLocalClock(nullptr);
+        engine_.reset();
         std::filesystem::remove_all(dir);
     }
+    std::unique_ptr<engine::Engine> engine_;
     std::vector<nlohmann::ordered_json> Lines(const std::string& file) const {
         std::vector<nlohmann::ordered_json> out;
         std::ifstream in(dir / file);

@@ -10,6 +10,7 @@
 #include "combat/manager_animator.h"
 #include "combat/payload_as.h"
 #include "combat/state_machine.h"
+#include "engine/core/engine.h"
 #include "squad_fixture.h"
 
 namespace {
@@ -110,6 +111,7 @@ TEST(BalanceRatioTest, FourFailuresAtAQuarterAreFollowedByASureSuccess) {
 }
 
 TEST(BalanceRatioTest, SuccessAfterAnUnbrokenRunIsRefusedWithoutADraw) {
+    engine::Engine engine;  // draws come from the running engine
     BalanceRatio b;
     b.Init(0.5f);
     b.Win();  // first attempt succeeded: win 1, total 1
@@ -135,6 +137,7 @@ TEST(BalanceRatioTest, InitKeepsWinsButResetsTheStreak) {
 }
 
 TEST(BalanceRatioTest, NeverMoreFailuresInARowThanTheSureWinAllows) {
+    engine::Engine engine;  // draws come from the running engine
     for (float chance : {0.1f, 0.25f, 0.5f, 0.9f}) {
         engine::Random::Seed(99);
         BalanceRatio b;

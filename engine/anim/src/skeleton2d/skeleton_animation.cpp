@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
+
 namespace engine::skeleton2d {
 namespace {
-std::vector<SkeletonAnimation*>& All() {
-    static std::vector<SkeletonAnimation*> list;
-    return list;
+// The running engine's enabled skeleton animations.
+struct EnabledSkeletonAnimations {
+    std::vector<SkeletonAnimation*> list;
+};
+std::vector<SkeletonAnimation*>& All() { return EngineLocal<EnabledSkeletonAnimations>().list; }
+void Forget(SkeletonAnimation* a) {
+    if (auto* made = EngineLocalIfMade<EnabledSkeletonAnimations>()) std::erase(made->list, a);
 }
 }  // namespace
 
@@ -20,9 +26,9 @@ void SkeletonAnimation::OnEnable() {
 
 void SkeletonAnimation::OnDisable() {
     SkeletonComponent::OnDisable();
-    std::erase(All(), this);
+    Forget(this);
 }
 
-SkeletonAnimation::~SkeletonAnimation() { std::erase(All(), this); }
+SkeletonAnimation::~SkeletonAnimation() { Forget(this); }
 
 }  // namespace engine::skeleton2d

@@ -2,19 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine::skeleton2d {
 namespace {
-std::vector<SkeletonComponent*>& Enabled() {
-    static std::vector<SkeletonComponent*> list;
-    return list;
+// The running engine's enabled skeletons.
+struct EnabledSkeletons {
+    std::vector<SkeletonComponent*> list;
+};
+std::vector<SkeletonComponent*>& Enabled() { return EngineLocal<EnabledSkeletons>().list; }
+void Forget(SkeletonComponent* c) {
+    if (auto* made = EngineLocalIfMade<EnabledSkeletons>()) std::erase(made->list, c);
 }
 }  // namespace
 
 const std::vector<SkeletonComponent*>& SkeletonComponent::enabledComponents() { return Enabled(); }
 
-SkeletonComponent::~SkeletonComponent() { std::erase(Enabled(), this); }
+SkeletonComponent::~SkeletonComponent() { Forget(this); }
 
 void SkeletonComponent::Awake() { Initialize(false); }
 
@@ -23,7 +28,7 @@ void SkeletonComponent::OnEnable() {
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-void SkeletonComponent::OnDisable() { std::erase(Enabled(), this); }
+void SkeletonComponent::OnDisable() { Forget(this); }
 
 Skeleton* SkeletonComponent::skeleton() {
     if (!built_) Initialize(false);

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -15,9 +16,12 @@ int IndexOf(const std::vector<T>& list, std::string_view name) {
     return -1;
 }
 
+// The running engine's loaded skeletons by path.
+struct SkeletonDataCache {
+    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> byPath;
+};
 std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
-    return cache;
+    return EngineLocal<SkeletonDataCache>().byPath;
 }
 }  // namespace
 
@@ -60,6 +64,8 @@ std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view path) {
     return data;
 }
 
-void ClearSkeletonDataCache() { Cache().clear(); }
+void ClearSkeletonDataCache() {
+    if (auto* c = EngineLocalIfMade<SkeletonDataCache>()) c->byPath.clear();
+}
 
 }  // namespace engine::skeleton2d

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/sprite.h"
 
@@ -14,15 +15,20 @@ constexpr glm::vec2 kQuadUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 // A picture made in code (a repacked skin) becomes one interface picture for the whole texture,
 // made again when its pixels change; its regions are uv rectangles of it.
+struct MadePicture {
+    uint64_t version = 0;
+    std::shared_ptr<const Sprite> sprite;
+};
+// The running engine's pictures made from textures.
+struct MadePictures {
+    std::map<TextureId, MadePicture> byTexture;
+};
+
 std::shared_ptr<const Sprite> PictureOfTexture(TextureId id) {
-    struct Made {
-        uint64_t version = 0;
-        std::shared_ptr<const Sprite> sprite;
-    };
-    static std::map<TextureId, Made> made;
+    auto& made = EngineLocal<MadePictures>().byTexture;
     const PixelImage* image = TextureImage(id);
     if (!image || image->width <= 0 || image->height <= 0) return nullptr;
-    Made& m = made[id];
+    MadePicture& m = made[id];
     const uint64_t version = TextureVersion(id);
     if (!m.sprite || m.version != version) {
         const std::string path = "Skeleton2d/Textures/t" + std::to_string(id);
