@@ -3,7 +3,11 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <mutex>
+#include <shared_mutex>
 #include <sstream>
+
+#include "engine/core/engine.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,19 +16,39 @@
 namespace engine {
 namespace {
 struct Cache {
-    std::vector<std::filesystem::path> roots;
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> documents;  // loaded or added
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> added;
     std::map<std::string, GameObject*, std::less<>> templates;
 };
-Cache& cache() {
-    static Cache c;
-    return c;
+// What one engine has loaded or been given; its templates are objects of that engine.
+Cache& cache() { return EngineLocal<Cache>(); }
+// Reading needs no engine: with none running, documents are read from disk and not kept.
+Cache* cacheIfRunning() { return RunningEngineOrNull() ? &cache() : nullptr; }
+
+// Where content is installed is the same for every game of the process: set at start-up, read by
+// every engine, so it is process-wide and locked.
+struct ContentRoots {
+    std::shared_mutex lock;
+    std::shared_ptr<const std::vector<std::filesystem::path>> roots = std::make_shared<std::vector<std::filesystem::path>>();
+};
+ContentRoots& contentRoots() {
+    static ContentRoots r;
+    return r;
+}
+std::shared_ptr<const std::vector<std::filesystem::path>> CurrentRoots() {
+    ContentRoots& r = contentRoots();
+    std::shared_lock lock(r.lock);
+    return r.roots;
 }
 }  // namespace
 
-void Resources::SetRoots(std::vector<std::filesystem::path> roots) { cache().roots = std::move(roots); }
-const std::vector<std::filesystem::path>& Resources::Roots() { return cache().roots; }
+void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
+    auto next = std::make_shared<const std::vector<std::filesystem::path>>(std::move(roots));
+    ContentRoots& r = contentRoots();
+    std::unique_lock lock(r.lock);
+    r.roots = std::move(next);
+}
+std::vector<std::filesystem::path> Resources::Roots() { return *CurrentRoots(); }
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
@@ -43,7 +67,8 @@ bool Resources::IsSafePath(std::string_view path) {
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
                                                        std::initializer_list<std::string_view> extensions) {
     if (!IsSafePath(path)) return std::nullopt;
-    for (const auto& root : cache().roots) {
+    const auto roots = CurrentRoots();
+    for (const auto& root : *roots) {
         for (std::string_view ext : extensions) {
             std::filesystem::path p = root / (std::string(path) + std::string(ext));
             std::error_code ec;
@@ -54,7 +79,7 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
 }
 
 bool Resources::Exists(std::string_view path, std::initializer_list<std::string_view> extensions) {
-    if (cache().added.find(path) != cache().added.end()) return true;
+    if (Cache* c = cacheIfRunning(); c && c->added.find(path) != c->added.end()) return true;
     return Locate(path, extensions).has_value();
 }
 
@@ -63,7 +88,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path, std::initi
         Log::Error("resource path refused: '" + std::string(path) + "'");
         return std::nullopt;
     }
-    if (auto a = cache().added.find(path); a != cache().added.end()) return a->second->dump();
+    if (Cache* c = cacheIfRunning()) {
+        if (auto a = c->added.find(path); a != c->added.end()) return a->second->dump();
+    }
     auto file = Locate(path, extensions);
     if (!file) {
         Log::Error("resource not found: " + std::string(path));
@@ -80,9 +107,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path, std::initi
 }
 
 std::shared_ptr<const Json> Resources::LoadJson(std::string_view path) {
-    Cache& c = cache();
-    if (auto a = c.added.find(path); a != c.added.end()) return a->second;
-    if (auto d = c.documents.find(path); d != c.documents.end()) return d->second;
+    Cache* c = cacheIfRunning();
+    if (c) {
+        if (auto a = c->added.find(path); a != c->added.end()) return a->second;
+        if (auto d = c->documents.find(path); d != c->documents.end()) return d->second;
+    }
     auto text = LoadText(path, {".json"});
     if (!text) return nullptr;
     Json parsed = Json::parse(*text, nullptr, false);
@@ -91,7 +120,7 @@ std::shared_ptr<const Json> Resources::LoadJson(std::string_view path) {
         return nullptr;
     }
     auto doc = std::make_shared<const Json>(std::move(parsed));
-    c.documents.emplace(std::string(path), doc);
+    if (c) c->documents.emplace(std::string(path), doc);
     return doc;
 }
 
@@ -112,7 +141,9 @@ GameObject* Resources::LoadPrefab(std::string_view path) {
 }
 
 std::string TemplatePath(const GameObject* object) {
-    for (const auto& [path, g] : cache().templates)
+    Cache* c = cacheIfRunning();
+    if (!c) return {};
+    for (const auto& [path, g] : c->templates)
         if (g == object) return path;
     return {};
 }
@@ -128,7 +159,9 @@ void Resources::AddDocument(std::string path, Json document) {
 }
 
 void Resources::ClearCache() {
-    Cache& c = cache();
+    Cache* found = EngineLocalIfMade<Cache>();
+    if (!found) return;
+    Cache& c = *found;
     for (auto& [path, g] : c.templates) DestroyImmediate(g);
     c.templates.clear();
     c.documents.clear();

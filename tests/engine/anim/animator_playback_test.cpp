@@ -163,11 +163,10 @@ namespace anim_test {
 namespace {
 
 TEST(AnimatorInstall, AnimatorBuiltBeforeTheSystemStillPlays) {
-    engine::Resources::ClearCache();
+    engine::Engine engine;
     engine::Resources::AddDocument("U/move", Doc(R"({"length": 1, "interpolation": "linear",
         "tracks": {"P": {"position": [[0, 0, 0, 0], [1, 1, 0, 0]]}}})"));
     engine::Resources::AddDocument("U/Controller", Doc(R"({"layers": [{"states": [{"name": "move", "clip": "U/move"}]}]})"));
-    engine::Engine engine;
     auto* root = engine::GameObject::Create("Root");
     auto* part = engine::GameObject::Create("P");
     part->transform().SetParent(&root->transform(), false);

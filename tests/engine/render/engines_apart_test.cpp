@@ -28,12 +28,12 @@ struct Seen {
 };
 
 TEST(EnginesApartTest, TwoEnginesKeepTheirCamerasRenderersAndTexturesApart) {
-    Device::SetScreenSize(540, 960);
     Resources::SetRoots({BRASSWICK_TEST_CONTENT_DIR});
     Seen seen[2];
     std::latch built(2), checked(2);
     auto run = [&](int i) {
         Engine engine;
+        Device::SetScreenSize(540, 960);
         RegisterGeometryComponents();
         Renderer* renderer = InstallRender(engine, RenderMode::Counting);
         auto* cameraObject = GameObject::Create("Camera");

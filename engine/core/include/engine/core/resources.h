@@ -18,7 +18,7 @@ class GameObject;
 namespace Resources {
 // Folders searched in order (for example the source tree's content, then generated content).
 void SetRoots(std::vector<std::filesystem::path> roots);
-const std::vector<std::filesystem::path>& Roots();
+std::vector<std::filesystem::path> Roots();
 
 bool IsSafePath(std::string_view path);
 // The file for `path` with one of the extensions (".json", ".png" ...); none when refused or absent.
