@@ -87,8 +87,8 @@ void BM_SerializeRecord(benchmark::State& state) {
 void BM_SaveToMemoryStore(benchmark::State& state) {
     auto store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::Preferences::Use(store);
-    DataUseInGame::gameData = std::make_unique<GameData>(FullRecord());
-    const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData).size();
+    DataUseInGame::gameData() = std::make_unique<GameData>(FullRecord());
+    const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData()).size();
     TimeEach(state, [] { DataUseInGame::SaveData(); }, bytes);
     engine::Preferences::Use(nullptr);
 }
@@ -99,8 +99,8 @@ void BM_SaveToSqliteStore(benchmark::State& state) {
     {
         auto store = std::make_shared<engine::SqlitePreferenceStore>(dir);
         engine::Preferences::Use(store);
-        DataUseInGame::gameData = std::make_unique<GameData>(FullRecord());
-        const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData).size();
+        DataUseInGame::gameData() = std::make_unique<GameData>(FullRecord());
+        const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData()).size();
         TimeEach(state, [] { DataUseInGame::SaveData(); }, bytes);
         engine::Preferences::Use(nullptr);
     }
@@ -115,7 +115,7 @@ void BM_LoadFromMemoryStore(benchmark::State& state) {
     DataUseInGame::LoadData();  // first load fills the table caches
     const size_t bytes = store->GetString(GameDataStore::kKey).size();
     TimeEach(state, [] { DataUseInGame::LoadData(); }, bytes);
-    if (!(*DataUseInGame::gameData == d)) state.SkipWithError("loaded record differs");
+    if (!(*DataUseInGame::gameData() == d)) state.SkipWithError("loaded record differs");
     engine::Preferences::Use(nullptr);
 }
 
@@ -127,7 +127,7 @@ BENCHMARK(BM_SaveToSqliteStore)->UseManualTime()->Unit(benchmark::kMicrosecond)-
 BENCHMARK(BM_LoadFromMemoryStore)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 int main(int argc, char** argv) {
-    CoreGame::DEV = false;  // no log lines inside the timed loops
+    CoreGame::DEV() = false;  // no log lines inside the timed loops
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -30,7 +30,7 @@ TEST_F(AnalyticsTest, AnInterstitialAtLevelSevenSendsItsThreeFields) {
     StartAnalytics();
     ASSERT_TRUE(FirebaseManager::instance().firebaseInitialized);
     AdsController* c = MakeController();
-    ConfigSDK::currLevel = 7;
+    ConfigSDK::instance().currLevel = 7;
     ads->interstitialReady = true;
     Frame(0.5);
     c->ShowInterAd(nullptr, AdPlacement::endlevelnoads, false);
@@ -43,7 +43,7 @@ TEST_F(AnalyticsTest, AnInterstitialAtLevelSevenSendsItsThreeFields) {
 TEST_F(AnalyticsTest, RewardedVideosSendTheShowAndTheGrant) {
     StartAnalytics();
     AdsController* c = MakeController();
-    ConfigSDK::currLevel = 3;
+    ConfigSDK::instance().currLevel = 3;
     ads->rewardedReady = true;
     c->ShowRewardedVideo([](bool) {}, nullptr, AdPlacement::claimdailychest);
     ASSERT_EQ(analytics->Count("rv_show"), 1);

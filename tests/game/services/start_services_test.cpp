@@ -87,7 +87,7 @@ TEST_F(StartServicesTest, AHeadlessRunWithAdsWritesTheirEventsToAnalytics) {
     AdsController* ads = AdsController::instance();
     ASSERT_NE(ads, nullptr);
     ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedVideoAvailable(""); }));
-    ConfigSDK::currLevel = 4;
+    ConfigSDK::instance().currLevel = 4;
     std::vector<bool> answers;
     ads->ShowRewardedVideo([&](bool ok) { answers.push_back(ok); }, nullptr, AdPlacement::watchadsendlevel);
     RunUntil([&] { return !answers.empty(); });
