@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/game.h"
 #include "app/game_entry.h"
 #include "app_paths.h"
 #include "engine/core/clock.h"
@@ -151,10 +152,6 @@ int RunGame(const CommandLine& options) {
     Brasswick::RegisterGameComponents();
     int code = 0;
     {
-        engine::Engine engine;
-        const glm::ivec2 screen{engine::Device::ScreenWidth(), engine::Device::ScreenHeight()};
-        InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
-
         Brasswick::GameStartOptions start;
         start.dataDir = dataDir->string();
         start.seed = seed;
@@ -164,17 +161,18 @@ int RunGame(const CommandLine& options) {
         start.raid = options.raid;
         const std::string scene = options.scene.empty() ? Brasswick::StartSceneName() : options.scene;
         start.firstScene = scene;
-        Brasswick::StartGame(engine, start);
+        Brasswick::Game game(start, [&](engine::Engine& engine) {
+            const glm::ivec2 screen{engine::Device::ScreenWidth(), engine::Device::ScreenHeight()};
+            InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
+        });
 
         if (!engine::SceneManager::HasScene(scene)) {
             code = Fail("no scene named '" + scene + "' in the content folders");
         } else {
             engine::SceneManager::LoadScene(scene);
-            code = FrameLoop(engine, options, window.get()).Run();
+            code = FrameLoop(game.engine(), options, window.get()).Run();
         }
-        Brasswick::StopGame(engine);
-        engine.Shutdown();
-    }
+    }  // the game saves and stops here
     return code;
 }
 
