@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/game.h"
 #include "app/game_entry.h"
 #include "app_paths.h"
 #include "engine/core/clock.h"
@@ -139,22 +140,6 @@ int RunGame(const CommandLine& options) {
     std::unique_ptr<engine::Window> window;  // outlives the engine: its drawing needs the context
     int code = 0;
     {
-        // The seed, the screen and the window's size all belong to this engine.
-        engine::Engine engine;
-        engine::Random::Seed(seed);
-        if (options.headless) {
-            engine::Device::SetScreenSize(options.width, options.height);
-        } else {
-            engine::WindowDef def;
-            def.width = options.width;
-            def.height = options.height;
-            window = engine::Window::Open(def, &error);
-            if (!window) return Fail("cannot start without a window (" + error + "); try --headless");
-            window->SetRawEventListener(ForwardPlatformEvent);
-        }
-        const glm::ivec2 screen{engine::Device::ScreenWidth(), engine::Device::ScreenHeight()};
-        InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
-
         Brasswick::GameStartOptions start;
         start.dataDir = dataDir->string();
         start.seed = seed;
@@ -164,17 +149,31 @@ int RunGame(const CommandLine& options) {
         start.raid = options.raid;
         const std::string scene = options.scene.empty() ? Brasswick::StartSceneName() : options.scene;
         start.firstScene = scene;
-        Brasswick::StartGame(engine, start);
+        // The screen and the window belong to the game's engine, so they are made once it exists.
+        Brasswick::Game game(start, [&](engine::Engine& engine) {
+            if (options.headless) {
+                engine::Device::SetScreenSize(options.width, options.height);
+            } else {
+                engine::WindowDef def;
+                def.width = options.width;
+                def.height = options.height;
+                window = engine::Window::Open(def, &error);
+                if (!window) return;  // reported below, once the game has stopped again
+                window->SetRawEventListener(ForwardPlatformEvent);
+            }
+            const glm::ivec2 screen{engine::Device::ScreenWidth(), engine::Device::ScreenHeight()};
+            InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
+        });
 
-        if (!engine::SceneManager::HasScene(scene)) {
+        if (!options.headless && !window) {
+            code = Fail("cannot start without a window (" + error + "); try --headless");
+        } else if (!engine::SceneManager::HasScene(scene)) {
             code = Fail("no scene named '" + scene + "' in the content folders");
         } else {
             engine::SceneManager::LoadScene(scene);
-            code = FrameLoop(engine, options, window.get()).Run();
+            code = FrameLoop(game.engine(), options, window.get()).Run();
         }
-        Brasswick::StopGame(engine);
-        engine.Shutdown();
-    }
+    }  // the game saves and stops here
     return code;
 }
 

@@ -90,8 +90,8 @@ void BM_SaveToMemoryStore(benchmark::State& state) {
     engine::Engine engine;  // the record store and content caches are the engine's
     auto store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::Preferences::Use(store);
-    DataUseInGame::gameData = std::make_unique<GameData>(FullRecord());
-    const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData).size();
+    DataUseInGame::gameData() = std::make_unique<GameData>(FullRecord());
+    const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData()).size();
     TimeEach(state, [] { DataUseInGame::SaveData(); }, bytes);
     engine::Preferences::Use(nullptr);
 }
@@ -103,8 +103,8 @@ void BM_SaveToSqliteStore(benchmark::State& state) {
     {
         auto store = std::make_shared<engine::SqlitePreferenceStore>(dir);
         engine::Preferences::Use(store);
-        DataUseInGame::gameData = std::make_unique<GameData>(FullRecord());
-        const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData).size();
+        DataUseInGame::gameData() = std::make_unique<GameData>(FullRecord());
+        const size_t bytes = GameDataStore::ToText(*DataUseInGame::gameData()).size();
         TimeEach(state, [] { DataUseInGame::SaveData(); }, bytes);
         engine::Preferences::Use(nullptr);
     }
@@ -120,7 +120,7 @@ void BM_LoadFromMemoryStore(benchmark::State& state) {
     DataUseInGame::LoadData();  // first load fills the table caches
     const size_t bytes = store->GetString(GameDataStore::kKey).size();
     TimeEach(state, [] { DataUseInGame::LoadData(); }, bytes);
-    if (!(*DataUseInGame::gameData == d)) state.SkipWithError("loaded record differs");
+    if (!(*DataUseInGame::gameData() == d)) state.SkipWithError("loaded record differs");
     engine::Preferences::Use(nullptr);
 }
 
@@ -132,7 +132,7 @@ BENCHMARK(BM_SaveToSqliteStore)->UseManualTime()->Unit(benchmark::kMicrosecond)-
 BENCHMARK(BM_LoadFromMemoryStore)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 int main(int argc, char** argv) {
-    CoreGame::DEV = false;  // no log lines inside the timed loops
+    CoreGame::DEV() = false;  // no log lines inside the timed loops
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

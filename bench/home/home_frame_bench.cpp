@@ -46,7 +46,7 @@ void RunHomeFrames(benchmark::State& state, bool bonusTimer) {
     engine::InstallTweens(engine);
     engine::InstallUi(engine, false, 1080, 1920);
     DataUseInGame::LoadData();
-    DataUseInGame::gameData->currentTut = TutType::NONE;
+    DataUseInGame::gameData()->currentTut = TutType::NONE;
     engine::SceneManager::LoadScene("Gameplay");
     constexpr float kFrame = 1.0f / 60.0f;
     for (int i = 0; i < 180; ++i) engine.Frame(kFrame);  // the entrance and its slides

@@ -51,8 +51,8 @@ void BM_LoadGameplayWithLevel(benchmark::State& state) {
     DataUseInGame::LoadData();
     std::vector<double> samples;
     for (auto _ : state) {
-        DataUseInGame::gameData->userLevel = userLevel;
-        if (userLevel >= 40) DataUseInGame::gameData->tempListAlphabetMap = {"map40"};  // far into the rotation
+        DataUseInGame::gameData()->userLevel = userLevel;
+        if (userLevel >= 40) DataUseInGame::gameData()->tempListAlphabetMap = {"map40"};  // far into the rotation
         engine::Resources::ClearCache();
         engine::ClearMaterialCache();
         const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include "app/first_ad_load.h"
 
+#include "engine/core/engine.h"
+
 namespace Brasswick {
 namespace {
 class NoAdsYet final : public FirstAdLoad {
@@ -7,10 +9,11 @@ public:
     bool Finished() const override { return true; }
 };
 
-std::shared_ptr<FirstAdLoad>& Installed() {
-    static std::shared_ptr<FirstAdLoad> source = std::make_shared<NoAdsYet>();
-    return source;
-}
+// The running game's source.
+struct InstalledFirstAdLoad {
+    std::shared_ptr<FirstAdLoad> source = std::make_shared<NoAdsYet>();
+};
+std::shared_ptr<FirstAdLoad>& Installed() { return engine::EngineLocal<InstalledFirstAdLoad>().source; }
 }  // namespace
 
 const FirstAdLoad& FirstAdLoadSource::Current() { return *Installed(); }

@@ -130,7 +130,7 @@ bool AutoplaySystem::FollowTutorial(float dt) {
 }
 
 bool AutoplaySystem::BuyBoosters(float dt) {
-    const GameData* data = DataUseInGame::gameData.get();
+    const GameData* data = DataUseInGame::gameData().get();
     if (!data || boosterTaps_ >= settings_.boosterTapLimit) return false;
     std::vector<int> ranks;
     ranks.reserve(data->listCharacterData.size());
@@ -183,7 +183,7 @@ bool AutoplaySystem::PickRaidSkill(float dt) {
 void AutoplaySystem::BeginLevel(ManagerGameplay& gameplay) {
     MapData& level = *gameplay.mapData;
     current_ = {};
-    current_.level = DataUseInGame::gameData ? DataUseInGame::gameData->userLevel : 0;
+    current_.level = DataUseInGame::gameData() ? DataUseInGame::gameData()->userLevel : 0;
     current_.map = MapNameOf(gameplay, level);
     current_.kind = KindOf(level);
 

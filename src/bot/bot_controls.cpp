@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick::BotControls {
 namespace {
@@ -58,6 +59,11 @@ bool Shown(std::string_view path) {
     return g && g->activeInHierarchy();
 }
 
+// The last covered tap the running game's bot reported.
+struct CoveredTapReport {
+    std::string last;
+};
+
 // Taps a control; when something lies over it, says what (once per control and cover).
 engine::TapResult Tap(std::string_view path) {
     engine::GameObject* g = FindControl(path);
@@ -66,7 +72,7 @@ engine::TapResult Tap(std::string_view path) {
     if (result != engine::TapResult::Covered) return result;
     auto* rect = g->GetComponent<engine::RectTransform>();
     const auto hits = rect ? engine::Ui::RaycastAll(engine::Ui::ScreenCenterOf(*rect)) : std::vector<engine::UiHit>{};
-    static std::string lastReported;
+    std::string& lastReported = engine::EngineLocal<CoveredTapReport>().last;
     const std::string report = std::string(path) + " under " + (hits.empty() ? std::string("?") : hits.front().gameObject->name());
     if (report == lastReported) return result;
     lastReported = report;

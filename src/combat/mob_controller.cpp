@@ -66,7 +66,7 @@ void MobController::Init(glm::vec3 spawnPosition, bool freeToMove) {
     isMainPlayer = true;
 
     DataUseInGame::LoadData();
-    GameData& data = *DataUseInGame::gameData;
+    GameData& data = *DataUseInGame::gameData();
     currentHatId = data.selectedHeadID;
     currentMatId = data.selectedBodyID;
 
@@ -253,8 +253,8 @@ void MobController::ValidateCharacterList() {
 }
 
 void MobController::CheckCondition() {
-    if (!DataUseInGame::gameData) return;
-    const int folds = FoldSavedSquad(DataUseInGame::gameData->listCharacterData);
+    if (!DataUseInGame::gameData()) return;
+    const int folds = FoldSavedSquad(DataUseInGame::gameData()->listCharacterData);
     for (int i = 0; i < folds; ++i) ReInitCircle();
 }
 
@@ -269,8 +269,8 @@ void MobController::PlayAddAllyBurst() {
 void MobController::OnUpgradeAlly(const EventPayload&) {
     PlayAddAllyBurst();
     AddAlly(WeaponType::Pistol, kPlainMember, 1);
-    if (!DataUseInGame::gameData) return;
-    DataUseInGame::gameData->listCharacterData.push_back(CharacterData{1});
+    if (!DataUseInGame::gameData()) return;
+    DataUseInGame::gameData()->listCharacterData.push_back(CharacterData{1});
     CheckCondition();
 }
 

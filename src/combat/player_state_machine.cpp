@@ -29,7 +29,7 @@ float Scaled(float scale, BotType type) {
     if (type == BotType::Hard) return scale + scale * 0.1f;
     return scale;
 }
-const GameData* Data() { return DataUseInGame::gameData.get(); }
+const GameData* Data() { return DataUseInGame::gameData().get(); }
 }  // namespace
 
 void PlayerStateMachine::Awake() {

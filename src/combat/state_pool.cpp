@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <mutex>
 
 namespace Brasswick::StatePool {
 namespace {
@@ -13,8 +14,10 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Process-wide like the heap it caches, so games on several threads share it under the lock.
 // Reachable to the end, so leak checkers see the kept blocks as held, not lost.
 std::array<FreeBlock*, kClasses> gFree{};
+std::mutex gFreeLock;
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 }  // namespace
@@ -23,6 +26,7 @@ void* Allocate(std::size_t size) {
     if (size == 0) size = 1;
     if (size > kLargest) return ::operator new(size);
     const std::size_t c = ClassOf(size);
+    std::lock_guard lock(gFreeLock);
     if (FreeBlock* block = gFree[c]) {
         gFree[c] = block->next;
         return block;
@@ -39,6 +43,7 @@ void Release(void* block, std::size_t size) noexcept {
     }
     const std::size_t c = ClassOf(size);
     auto* freed = static_cast<FreeBlock*>(block);
+    std::lock_guard lock(gFreeLock);
     freed->next = gFree[c];
     gFree[c] = freed;
 }

@@ -6,6 +6,7 @@
 #include "core/manager_event.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 
@@ -26,6 +27,9 @@ void Weapon::Init(StateMachine* sm, int layer, WeaponType type, bool canAffectRa
 }
 
 namespace {
+struct RaisedProjectile {
+    ProjectileData data;
+};
 engine::Transform* FindByName(engine::Transform& root, std::string_view name) {
     if (root.gameObject()->name() == name) return &root;
     for (engine::Transform* c : root.children())
@@ -88,8 +92,8 @@ void Weapon::PlayMuzzleEffect(glm::vec3 to) {
 }
 
 void Weapon::RaiseProjectile(glm::vec3 to, glm::vec3 from) {
-    // One record reused for every shot: listeners read it during the raise and keep nothing.
-    static thread_local ProjectileData data;
+    // One record per game reused for every shot: listeners read it during the raise and keep nothing.
+    ProjectileData& data = engine::EngineLocal<RaisedProjectile>().data;
     data.to = to;
     data.from = from;
     data.damage = WeaponDamage;

@@ -6,38 +6,50 @@
 #include "engine/core/handle.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 namespace {
-engine::Handle<CoreGame> gInstance;
+// The running game's frame driver and its debug switch, held by its engine.
+struct CoreGameState {
+    engine::Handle<CoreGame> instance;
+    bool DEV = true;
+};
+CoreGameState& State() { return engine::EngineLocal<CoreGameState>(); }
+engine::Handle<CoreGame>& RunningInstance() { return State().instance; }
+}  // namespace
+
+bool& CoreGame::DEV() { return State().DEV; }
+
+bool CoreGame::DevOutput() {
+    if (!engine::RunningEngineOrNull()) return CoreGameState{}.DEV;
+    return DEV();
 }
 
-bool CoreGame::DEV = true;
-
-CoreGame* CoreGame::Instance() { return gInstance.Get(); }
+CoreGame* CoreGame::Instance() { return RunningInstance().Get(); }
 
 void CoreGame::RunOnMainThread(std::function<void()> action) { ManagerGame::QueueAction(std::move(action)); }
 
 void CoreGame::Awake() {
-    if (CoreGame* first = gInstance.Get(); first && first != this) {
+    if (CoreGame* first = RunningInstance().Get(); first && first != this) {
         // The first driver keeps running; a later scene's copy stands down.
         gameObject()->SetActive(false);
         return;
     }
     engine::Device::SetTargetFrameRate(60);
     engine::Device::SetSleepTimeout(-1);
-    gInstance = this;
+    RunningInstance() = this;
     if (!gameObject()->transform().parent()) engine::SceneManager::DontDestroyOnLoad(gameObject());
-    DEV = dev;
+    DEV() = dev;
 }
 
 void CoreGame::Update() {
-    if (gInstance.Get() != this) return;
+    if (RunningInstance().Get() != this) return;
     FrameStep(engine::Time::deltaTime());
 }
 
 void CoreGame::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (RunningInstance().Get() == this) RunningInstance() = nullptr;
 }
 
 void CoreGame::FrameStep(double dt) {

@@ -8,8 +8,10 @@ namespace Brasswick {
 class CoreGame : public engine::Component {
 public:
     static CoreGame* Instance();
-    // Debug output on; copied from `dev` when the driver is created.
-    static bool DEV;
+    // Debug output on (the running game's); copied from `dev` when the driver is created.
+    static bool& DEV();
+    // DEV, or its initial value when no game runs on this thread (log lines from plain code).
+    static bool DevOutput();
     bool dev = true;
 
     template <class F>

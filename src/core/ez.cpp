@@ -7,8 +7,6 @@
 
 namespace Brasswick {
 
-void (*Ez::killTweens)(engine::GameObject*) = nullptr;
-
 void Ez::Place(engine::GameObject* g, engine::Transform* parent) {
     if (g->transform().parent() != parent) g->transform().SetParent(parent, false);
 }
@@ -48,16 +46,16 @@ void Ez::LposY(engine::GameObject* object, float y) {
     object->transform().SetLocalPosition(p);
 }
 
-float Ez::TimeMod() { return engine::Time::deltaTime() * ManagerGame::TIME_SCALE; }
+float Ez::TimeMod() { return engine::Time::deltaTime() * ManagerGame::TIME_SCALE(); }
 
 void Ez::Log(std::string_view message) {
-    if (CoreGame::DEV) engine::Log::Info(message);
+    if (CoreGame::DevOutput()) engine::Log::Info(message);
 }
 void Ez::LogError(std::string_view message) {
-    if (CoreGame::DEV) engine::Log::Error(message);
+    if (CoreGame::DevOutput()) engine::Log::Error(message);
 }
 void Ez::LogByte(const std::vector<uint8_t>& bytes) {
-    if (!CoreGame::DEV) return;
+    if (!CoreGame::DevOutput()) return;
     std::string s;
     for (uint8_t b : bytes) s += std::to_string(b);
     engine::Log::Info(s);

@@ -64,9 +64,6 @@ public:
     static void LogError(std::string_view message);
     static void LogByte(const std::vector<uint8_t>& bytes);
 
-    // Hook for the tween module to stop tweens on a pooled object when it is refreshed.
-    static void (*killTweens)(engine::GameObject*);
-
 private:
     static bool IsFree(const engine::GameObject* g) { return !g->activeSelf() || !g->activeInHierarchy(); }
     static void Place(engine::GameObject* g, engine::Transform* parent);
@@ -162,7 +159,6 @@ void Ez::Refresh(Pool<T>& list) {
     for (auto& h : list) {
         T* e = h.Get();
         if (!e || e->gameObject()->IsTemplate()) continue;
-        if (killTweens) killTweens(e->gameObject());
         e->gameObject()->SetActive(false);
     }
 }

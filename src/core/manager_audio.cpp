@@ -4,11 +4,16 @@
 #include "core/sound_kind.h"
 #include "data/save_game.h"
 #include "engine/core/game_object.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 
 namespace {
-engine::Handle<ManagerAudio> gInstance;
+// The running game's one ManagerAudio, held by its engine.
+struct RunningManagerAudio {
+    engine::Handle<ManagerAudio> handle;
+};
+engine::Handle<ManagerAudio>& RunningInstance() { return engine::EngineLocal<RunningManagerAudio>().handle; }
 
 template <class F>
 void ForEach(AudioPool& list, F&& f) {
@@ -17,7 +22,7 @@ void ForEach(AudioPool& list, F&& f) {
 }
 }  // namespace
 
-ManagerAudio* ManagerAudio::Instance() { return gInstance.Get(); }
+ManagerAudio* ManagerAudio::Instance() { return RunningInstance().Get(); }
 
 const SoundData* ManagerAudio::Data() {
     ManagerAudio* m = Instance();
@@ -26,12 +31,12 @@ const SoundData* ManagerAudio::Data() {
 
 void ManagerAudio::Awake() {
     // The first live manager keeps the job; a newcomer of the same scene changes nothing.
-    if (!gInstance) gInstance = this;
+    if (!RunningInstance()) RunningInstance() = this;
     AudioVolumes::ApplySaved();
 }
 
 void ManagerAudio::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (RunningInstance().Get() == this) RunningInstance() = nullptr;
 }
 
 void ManagerAudio::SetVolume(AudioPool& list, float volume) {
@@ -72,7 +77,7 @@ void ManagerAudio::PlaySound(const std::string& clip, bool clear) {
     ManagerAudio* m = Instance();
     if (!m || clip.empty()) return;
     m->AddAudioSource(m->listSound_, clip, clear, false);
-    SetVolume(m->listSound_, SaveGame::Sound ? 1.0f : 0.0f);
+    SetVolume(m->listSound_, SaveGame::Get().Sound ? 1.0f : 0.0f);
 }
 
 void ManagerAudio::PlayMusic(const std::string& clip, bool immediateChange, float vol) {
@@ -80,7 +85,7 @@ void ManagerAudio::PlayMusic(const std::string& clip, bool immediateChange, floa
     if (!m) return;
     // A new request cancels a change still running.
     if (m->changingMusic_) m->StopRoutine(m->musicRoutine_);
-    const float target = SaveGame::Music ? vol : 0.0f;
+    const float target = SaveGame::Get().Music ? vol : 0.0f;
     // Set before the start: an immediate change ends (and clears it) inside StartRoutine.
     m->changingMusic_ = true;
     m->musicRoutine_ = m->StartRoutine(m->ChangeMusic(clip, immediateChange, target));

@@ -1,6 +1,6 @@
 #pragma once
 // Music and sound effects through two growing pools of audio sources: music loops one track at a
-// time, effects overlap. The player's switches (SaveGame::Music and SaveGame::Sound, copied from
+// time, effects overlap. The player's switches (SaveGame::Get().Music and SaveGame::Get().Sound, copied from
 // the saved record on load) decide whether what plays is audible. Each sound is mixed by its kind
 // (sound_kind.h): the fight ranks lowest, the victory and defeat stings duck the music. Every
 // static call does nothing while no manager is alive; a waking manager applies the saved volumes.

@@ -1,7 +1,8 @@
 #pragma once
-// Game-wide state beside the bus: the game's time multiplier, the main-thread queues and the list
-// of timer managers the frame driver advances.
+// Game-wide state beside the bus, held by the running engine: the game's time multiplier, the
+// main-thread queues and the list of timer managers the frame driver advances.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/my_event.h"
@@ -10,13 +11,17 @@ namespace Brasswick {
 
 class ManagerTimer;
 class ManagerSpine;
+class MainThreadQueue;
 
 class ManagerGame {
 public:
     // Multiplier of the frame time seen through Ez::TimeMod; only Clear writes it.
-    static float TIME_SCALE;
+    static float& TIME_SCALE();
 
-    // Callable from any thread.
+    // The running game's main-thread queue. A worker thread must be handed this on the main
+    // thread: it has no running game to look it up in.
+    static std::shared_ptr<MainThreadQueue> MainThread();
+    // Main thread (worker threads go through MainThread()).
     static void QueueAction(std::function<void()> action);
     static void QueueEvent(MyEvent e);
     static size_t PendingActions();
@@ -36,7 +41,7 @@ public:
     static void RemoveSpine(ManagerSpine* spine);
     static const std::vector<ManagerSpine*>& ListSpine();
 
-    // TIME_SCALE back to 1; bus, queues, timer and spine lists emptied.
+    // Before a scene change: TIME_SCALE back to 1; bus, queues, timer and spine lists emptied.
     static void Clear();
 };
 

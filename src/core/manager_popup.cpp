@@ -6,22 +6,27 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 
 namespace {
-engine::Handle<ManagerPopup> gInstance;
+// The running game's one ManagerPopup, held by its engine.
+struct RunningManagerPopup {
+    engine::Handle<ManagerPopup> handle;
+};
+engine::Handle<ManagerPopup>& RunningInstance() { return engine::EngineLocal<RunningManagerPopup>().handle; }
 }
 
-ManagerPopup* ManagerPopup::Instance() { return gInstance.Get(); }
+ManagerPopup* ManagerPopup::Instance() { return RunningInstance().Get(); }
 
 void ManagerPopup::Awake() {
-    gInstance = this;
+    RunningInstance() = this;
     ManagerEvent::RegEvent(EventCMD::CLOSE_POPUP, this, &ManagerPopup::CheckPopup);
 }
 
 void ManagerPopup::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (RunningInstance().Get() == this) RunningInstance() = nullptr;
 }
 
 Popup* ManagerPopup::Create(std::type_index type, bool (*isType)(const Popup*)) {

@@ -5,6 +5,7 @@
 #include "core/ez.h"
 #include "core/manager_spine.h"
 #include "engine/anim/skeleton2d/skin_repack.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/sprite.h"
 
@@ -13,8 +14,12 @@ using namespace engine::skeleton2d;
 
 namespace {
 // Interface pictures become textures once per path (textures made in code live for the run).
+struct SpinePictureTextures {
+    std::map<std::string, engine::TextureId, std::less<>> made;
+};
+
 engine::TextureId TextureOf(const engine::Sprite& sprite) {
-    static std::map<std::string, engine::TextureId, std::less<>> made;
+    auto& made = engine::EngineLocal<SpinePictureTextures>().made;
     if (auto it = made.find(sprite.path); it != made.end() && !sprite.path.empty()) return it->second;
     engine::PixelImage image;
     image.width = sprite.width;

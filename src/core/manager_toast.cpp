@@ -1,27 +1,32 @@
 #include "core/manager_toast.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 
 namespace {
-engine::Handle<ManagerToast> gInstance;
+// The running game's one ManagerToast, held by its engine.
+struct RunningManagerToast {
+    engine::Handle<ManagerToast> handle;
+};
+engine::Handle<ManagerToast>& RunningInstance() { return engine::EngineLocal<RunningManagerToast>().handle; }
 }
 
-ManagerToast* ManagerToast::Instance() { return gInstance.Get(); }
+ManagerToast* ManagerToast::Instance() { return RunningInstance().Get(); }
 
 void ManagerToast::Show(const std::string& mess, float time) {
     if (ManagerToast* m = Instance()) m->AddToast(mess, time);
 }
 
 void ManagerToast::Awake() {
-    if (gInstance) return;  // the first live manager keeps the job
-    gInstance = this;
+    if (RunningInstance()) return;  // the first live manager keeps the job
+    RunningInstance() = this;
     SetAlpha(0);
 }
 
 void ManagerToast::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (RunningInstance().Get() == this) RunningInstance() = nullptr;
 }
 
 void ManagerToast::OnEnable() {

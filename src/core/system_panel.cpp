@@ -5,11 +5,16 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 
 namespace {
-engine::Handle<SystemPanel> gInstance;
+// The running game's one SystemPanel, held by its engine.
+struct RunningSystemPanel {
+    engine::Handle<SystemPanel> handle;
+};
+engine::Handle<SystemPanel>& RunningInstance() { return engine::EngineLocal<RunningSystemPanel>().handle; }
 
 // The doors are placed in canvas units: half of the canvas each, whatever the screen's pixels.
 float CanvasWidth(const engine::Component& c) {
@@ -29,11 +34,11 @@ engine::TweenHandle MoveAnchoredX(engine::RectTransform* r, float x, float secon
 }
 }  // namespace
 
-SystemPanel* SystemPanel::instance() { return gInstance.Get(); }
+SystemPanel* SystemPanel::instance() { return RunningInstance().Get(); }
 
 void SystemPanel::Awake() {
-    if (SystemPanel* older = gInstance.Get(); older && older != this) engine::Destroy(older->gameObject());
-    gInstance = this;
+    if (SystemPanel* older = RunningInstance().Get(); older && older != this) engine::Destroy(older->gameObject());
+    RunningInstance() = this;
     doorWidth = static_cast<int>(CanvasWidth(*this)) / 2;
     const float w = static_cast<float>(doorWidth);
     if (auto* l = doorLeft.Get()) {
@@ -47,7 +52,7 @@ void SystemPanel::Awake() {
 }
 
 void SystemPanel::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (RunningInstance().Get() == this) RunningInstance() = nullptr;
 }
 
 void SystemPanel::MoveDoors(float leftX, float rightX, std::function<void()> onArrived) {

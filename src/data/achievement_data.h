@@ -29,7 +29,7 @@ struct AchievementData {
     }
     friend bool operator==(const AchievementData&, const AchievementData&) = default;
 
-    static std::vector<AchievementData> listAchievementData;
+    static std::vector<AchievementData>& listAchievementData();  // the running game's
     static std::vector<AchievementData> GetListData();
     static std::optional<AchievementData> GetData(int questType, int phaseLevel);
 };

@@ -18,7 +18,7 @@ struct BPProgressData {
     }
     friend bool operator==(const BPProgressData&, const BPProgressData&) = default;
 
-    static std::vector<BPProgressData> listBPProgress;
+    static std::vector<BPProgressData>& listBPProgress();  // the running game's
     static std::vector<BPProgressData> GetListData();
     static std::optional<BPProgressData> GetData(int level);
 };

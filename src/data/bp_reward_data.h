@@ -29,7 +29,7 @@ struct BPRewardData {
     }
     friend bool operator==(const BPRewardData&, const BPRewardData&) = default;
 
-    static std::vector<BPRewardData> listBPData;
+    static std::vector<BPRewardData>& listBPData();  // the running game's
     static std::vector<BPRewardData> GetListData();
     static std::optional<BPRewardData> GetData(int level, int isPremium);
 };

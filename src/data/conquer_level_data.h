@@ -1,5 +1,5 @@
 #pragma once
-// One conquest battle: a row of the resource "LevelData" (held in DataUseInGame::listLevelData).
+// One conquest battle: a row of the resource "LevelData" (held in DataUseInGame::listLevelData()).
 namespace Brasswick {
 
 struct ConquerLevelData {

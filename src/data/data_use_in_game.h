@@ -1,10 +1,10 @@
 #pragma once
 // The behaviour that holds the player record for every scene that needs it. The record and the
-// conquest level table are static and outlive scenes; the behaviour itself is per scene, and a
-// newer one destroys the object of the older.
+// conquest level table belong to the running game and outlive scenes; the behaviour itself is per
+// scene, and a newer one destroys the object of the older.
 //
 //   DataUseInGame::LoadData();
-//   DataUseInGame::gameData->userGold += 50;
+//   DataUseInGame::gameData()->userGold += 50;
 //   DataUseInGame::SaveData();
 #include <memory>
 #include <string>
@@ -21,12 +21,13 @@ namespace Brasswick {
 
 class DataUseInGame : public engine::Component {
 public:
-    // Null until the first LoadData; after that the same object, overwritten by each load.
-    static std::unique_ptr<GameData> gameData;
-    static engine::Handle<DataUseInGame> instance;
-    static bool afterBattle;  // a conquest battle has just ended
-    static bool isWin;        // and was won
-    static std::vector<ConquerLevelData> listLevelData;
+    // The running game's record: null until the first LoadData; after that the same object,
+    // overwritten by each load.
+    static std::unique_ptr<GameData>& gameData();
+    static engine::Handle<DataUseInGame>& instance();
+    static bool& afterBattle();  // a conquest battle has just ended
+    static bool& isWin();        // and was won
+    static std::vector<ConquerLevelData>& listLevelData();
 
     // Machine ratios of the city: inline in the scene, or read from gachaDataPath when that is set.
     GachaData gachaData;

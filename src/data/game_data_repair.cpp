@@ -110,9 +110,9 @@ void RepairBattlePass(GameData& d, Repairs& r) {
 }
 
 void RepairAchievements(GameData& d, Repairs& r) {
-    if (AchievementData::listAchievementData.empty())
-        AchievementData::listAchievementData = AchievementData::GetListData();
-    const auto& table = AchievementData::listAchievementData;
+    if (AchievementData::listAchievementData().empty())
+        AchievementData::listAchievementData() = AchievementData::GetListData();
+    const auto& table = AchievementData::listAchievementData();
     if (d.listAchievement.size() >= table.size()) return;
     r.Note("listAchievement gained " + std::to_string(table.size() - d.listAchievement.size()) + " rows");
     AppendAchievements(d.listAchievement, table);

@@ -21,7 +21,7 @@ struct InventoryData {
     }
     friend bool operator==(const InventoryData&, const InventoryData&) = default;
 
-    static std::vector<InventoryData> listInventoryData;
+    static std::vector<InventoryData>& listInventoryData();  // the running game's
     static std::vector<InventoryData> GetData();
     static std::optional<InventoryData> GetData(WeaponType type);
 };

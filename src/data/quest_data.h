@@ -28,7 +28,7 @@ struct QuestData {
     friend bool operator==(const QuestData&, const QuestData&) = default;
 
     // Lookup cache, filled by the first lookup.
-    static std::vector<QuestData> listQuestData;
+    static std::vector<QuestData>& listQuestData();  // the running game's
     // The whole file, read anew; does not fill the cache.
     static std::vector<QuestData> GetData();
     // The first row with that kind and level.

@@ -1,5 +1,5 @@
 #pragma once
-// Values kept only while the app runs, never stored.
+// Values kept only while the game runs, never stored; one set per running game.
 #include <string>
 
 #include "levels/game_difficulty.h"
@@ -7,15 +7,18 @@
 namespace Brasswick {
 
 struct SaveGame {
+    // The running game's.
+    static SaveGame& Get();
+
     // Copied from the record on every load from storage; read by the audio player.
-    static inline bool Sound = true;
-    static inline bool Music = true;
+    bool Sound = true;
+    bool Music = true;
     // The map the next level load must use instead of the rotation ("" for none), and its
     // difficulty; both consumed by that load.
-    static inline std::string MapForceStart;
-    static inline GameDifficulty diff = GameDifficulty::NORMAL;
+    std::string MapForceStart;
+    GameDifficulty diff = GameDifficulty::NORMAL;
     // Raid map id of the last forced raid, read when the raid ends.
-    static inline int MapForceStartID = -1;
+    int MapForceStartID = -1;
 };
 
 }  // namespace Brasswick

@@ -3,13 +3,17 @@
 #include "combat/player_state_machine.h"
 #include "enemies/enemy_chasing_state.h"
 #include "enemies/enemy_state_machine.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 namespace {
-unsigned nextSerial = 0;
+// Attack states of the running game are numbered in the order they are made.
+struct AttackSerials {
+    unsigned last = 0;
+};
 }  // namespace
 
-EnemyAttackState::EnemyAttackState(EnemyStateMachine& machine) : EnemyBaseState(machine), serial(++nextSerial) {}
+EnemyAttackState::EnemyAttackState(EnemyStateMachine& machine) : EnemyBaseState(machine), serial(++engine::EngineLocal<AttackSerials>().last) {}
 
 void EnemyAttackState::Enter() {
     EnemyStateMachine& m = stateMachine;

@@ -17,7 +17,7 @@ float EnemyScaling::DamageFactor(GameDifficulty mode) {
 }
 
 int EnemyScaling::PlayerLevel() {
-    const GameData* data = DataUseInGame::gameData.get();
+    const GameData* data = DataUseInGame::gameData().get();
     return data ? data->userLevel : 1;
 }
 

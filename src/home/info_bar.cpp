@@ -38,8 +38,8 @@ void InfoBar::OnEnable() {
 
 void InfoBar::UpdateInfo() {
     engine::PreferenceStore& prefs = engine::Preferences::Current();
-    if (DataUseInGame::gameData) {
-        const GameData& data = *DataUseInGame::gameData;
+    if (DataUseInGame::gameData()) {
+        const GameData& data = *DataUseInGame::gameData();
         if (txtLevel) txtLevel->SetText(LevelText(data.userLevel, prefs.GetInt("isPassBonusLevel", 0) != 0));
         if (txtCoin) txtCoin->SetText(NumberText::Grouped(data.userGold));
         if (txtDiamond) txtDiamond->SetText(NumberText::Grouped(data.userDiamond));
@@ -54,22 +54,22 @@ void InfoBar::ApplyMusic() {
     ShowSwitch(imgMusic.Get(), btnMusic.Get(), music, sprMusicOn, sprMusicOff);
     engine::Preferences::Current().SetInt("music", music ? 1 : 0);
     // The audio player reads the switch, so the change is heard at once.
-    SaveGame::Music = music;
+    SaveGame::Get().Music = music;
     music ? ManagerAudio::UnMuteMusic() : ManagerAudio::MuteMusic();
 }
 
 void InfoBar::ApplySound() {
     ShowSwitch(imgSound.Get(), btnSound.Get(), sound, sprSoundOn, sprSoundOff);
     engine::Preferences::Current().SetInt("sound", sound ? 1 : 0);
-    SaveGame::Sound = sound;
+    SaveGame::Get().Sound = sound;
     sound ? ManagerAudio::UnMuteSound() : ManagerAudio::MuteSound();
 }
 
 namespace {
 // The record's switches are what every load copies into the audio player; keep them in step.
 void StoreInRecord(bool GameData::*field, bool on) {
-    if (!DataUseInGame::gameData) return;
-    DataUseInGame::gameData.get()->*field = on;
+    if (!DataUseInGame::gameData()) return;
+    DataUseInGame::gameData().get()->*field = on;
     DataUseInGame::SaveData();
 }
 }  // namespace

@@ -8,13 +8,15 @@
 #include "engine/core/scene.h"
 #include "home/results_canvas_point.h"
 #include "home/tutorial_steps.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 namespace {
-engine::Handle<ManagerTutorial>& Current() {
-    static engine::Handle<ManagerTutorial> instance;
-    return instance;
-}
+// The running game's one tutorial manager, held by its engine.
+struct RunningManagerTutorial {
+    engine::Handle<ManagerTutorial> instance;
+};
+engine::Handle<ManagerTutorial>& Current() { return engine::EngineLocal<RunningManagerTutorial>().instance; }
 void SetActive(engine::GameObject* g, bool active) {
     if (g && g->activeSelf() != active) g->SetActive(active);
 }

@@ -31,7 +31,7 @@ void PopupChooseDifficulty::Bind() {
 void PopupChooseDifficulty::Init(GameDifficulty diff, int id) {
     Popup::Init();
     Bind();
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
     mapId = id;
     const int saved = static_cast<int>(diff);
     progress_ = ChooseDifficultyRules::ClampProgress(saved);
@@ -54,7 +54,7 @@ void PopupChooseDifficulty::Init(GameDifficulty diff, int id) {
             if (EasyButton* b = arrButton[static_cast<size_t>(i)].Get()) b->SetDisable(!open);
     }
 
-    if (DataUseInGame::gameData->currentTut == TutType::OPEN_RAID && !arrButton.empty())
+    if (DataUseInGame::gameData()->currentTut == TutType::OPEN_RAID && !arrButton.empty())
         if (EasyButton* normal = arrButton[0].Get()) RaidMenuTutorial::Show(TutType::CHOOSE_RAID_DIFFICULTY, normal->gameObject());
 }
 
@@ -70,7 +70,7 @@ void PopupChooseDifficulty::Choose(int difficulty) {
                 " is locked; the press does nothing");
         return;
     }
-    GameData& data = *DataUseInGame::gameData;
+    GameData& data = *DataUseInGame::gameData();
     if (data.currentTut == TutType::OPEN_RAID) {
         RaidMenuTutorial::Hide(TutType::CHOOSE_RAID_DIFFICULTY);
         data.currentTut = TutType::QUEST_OPEN;

@@ -27,8 +27,8 @@ void PopupChooseGameMode::Init() {
             if (PopupChooseGameMode* p = self.Get()) p->JoinRaid_OnClick();
         });
     }
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    const GameData& data = *DataUseInGame::gameData;
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
+    const GameData& data = *DataUseInGame::gameData();
     if (EasyButton* br = btnJoinBR.Get()) {
         br->gameObject()->SetActive(HomeScreens::kBattleRoyale);
         br->SetDisable(data.userLevel < kBattleRoyaleLevel);
@@ -46,14 +46,14 @@ void PopupChooseGameMode::JoinBR_OnClick() {
         return;
     }
     Hide();
-    if (DataUseInGame::gameData->currentTut == TutType::WAR) RaidMenuTutorial::Hide(TutType::WAR);
+    if (DataUseInGame::gameData()->currentTut == TutType::WAR) RaidMenuTutorial::Hide(TutType::WAR);
     Ez::LogError("PopupChooseGameMode: the battle royale screen is not in this build");
 }
 
 void PopupChooseGameMode::JoinRaid_OnClick() {
     if (!gameObject()->activeSelf()) return;
     Hide();
-    if (DataUseInGame::gameData->currentTut == TutType::OPEN_RAID) RaidMenuTutorial::Hide(TutType::CHOOSE_RAID_MODE);
+    if (DataUseInGame::gameData()->currentTut == TutType::OPEN_RAID) RaidMenuTutorial::Hide(TutType::CHOOSE_RAID_MODE);
     PopupRaidLevel::Show();
 }
 

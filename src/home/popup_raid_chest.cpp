@@ -27,7 +27,7 @@ void PopupRaidChest::Init() {
     // The raid's end has saved its progress; the cards are priced from the stored record. With
     // nothing stored (preferences that cannot keep anything) a load would start a new game, so
     // the record in memory is kept instead.
-    if (engine::Preferences::Current().HasKey(GameDataStore::kKey) || !DataUseInGame::gameData)
+    if (engine::Preferences::Current().HasKey(GameDataStore::kKey) || !DataUseInGame::gameData())
         DataUseInGame::LoadData();
     else
         Ez::LogError("PopupRaidChest: no stored record to reload; the chest uses the record in memory");
@@ -59,7 +59,7 @@ void PopupRaidChest::InitSlot(int place, RewardType kind) {
         Ez::LogError("PopupRaidChest: no card template in listSlot; card " + std::to_string(place) + " is missing");
         return;
     }
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     const bool currency = kind == RewardType::GOLD || kind == RewardType::DIAMOND;
     const int amount = currency ? RaidChestDraws::Amount(kind, RaidChestDraws::ThreeWay(), data) : 1;
     // The bot and the tests find the cards by these names.
@@ -106,7 +106,7 @@ void PopupRaidChest::ReceiveReward() {
     if (!Open()) return;
     paid_ = true;
     video_.Cancel();
-    if (!DataUseInGame::gameData) {
+    if (!DataUseInGame::gameData()) {
         Ez::LogError("PopupRaidChest: no player record to pay into");
     } else {
         for (auto& h : listReward)
@@ -117,7 +117,7 @@ void PopupRaidChest::ReceiveReward() {
 }
 
 void PopupRaidChest::Pay(const PopupRaidChestSlot& card) {
-    GameData& data = *DataUseInGame::gameData;
+    GameData& data = *DataUseInGame::gameData();
     UIController* ui = UIController::instance();
     switch (card.type) {
         case RewardType::GOLD:

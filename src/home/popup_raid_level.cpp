@@ -35,8 +35,8 @@ void PopupRaidLevel::OnDestroy() { ManagerEvent::RemoveEventsOf(this); }
 
 void PopupRaidLevel::Init() {
     Popup::Init();
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    const GameData& data = *DataUseInGame::gameData;
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
+    const GameData& data = *DataUseInGame::gameData();
     Ez::Refresh(listSlot);
     listSlotObject.clear();
     for (const RaidProgress& raid : data.listRaidProgress) {

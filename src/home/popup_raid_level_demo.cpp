@@ -16,13 +16,13 @@ void RaidMenuDemo::Start() {
     record->currentTut = TutType::NONE;
     for (size_t i = 0; i < mapProgress.size() && i < record->listRaidProgress.size(); ++i)
         record->listRaidProgress[i].mapProgress = mapProgress[i];
-    DataUseInGame::gameData = std::move(record);
+    DataUseInGame::gameData() = std::move(record);
 
     if (show == "mode") {
         if (!PopupChooseGameMode::Show()) Ez::LogError("RaidMenuDemo: the game-mode popup could not be opened");
     } else if (show == "difficulty") {
         int progress = 0;
-        for (const RaidProgress& r : DataUseInGame::gameData->listRaidProgress)
+        for (const RaidProgress& r : DataUseInGame::gameData()->listRaidProgress)
             if (r.mapId == mapId) progress = r.mapProgress;
         if (!PopupChooseDifficulty::Show(static_cast<GameDifficulty>(progress), mapId))
             Ez::LogError("RaidMenuDemo: the difficulty popup could not be opened");

@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/tween/tween.h"
 #include "home/manager_tutorial.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick::RaidMenuTutorial {
 namespace {
@@ -15,10 +16,8 @@ struct LayerHome {
     engine::Handle<engine::GameObject> parent;
     int index = -1;
 };
-LayerHome& Home() {
-    static LayerHome home;
-    return home;
-}
+// Where the running game's tutorial layer came from, to put it back.
+LayerHome& Home() { return engine::EngineLocal<LayerHome>(); }
 
 void RaiseLayerOverPopups(engine::GameObject& layer) {
     ManagerPopup* popups = ManagerPopup::Instance();

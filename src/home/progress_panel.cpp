@@ -37,7 +37,7 @@ void ProgressPanel::Awake() {
 void ProgressPanel::Init(bool isWin, float rewardPercentage, bool isBonus) {
     isBrMode = false;
     PlayClip(isWin);
-    const int level = DataUseInGame::gameData ? DataUseInGame::gameData->userLevel : 1;
+    const int level = DataUseInGame::gameData() ? DataUseInGame::gameData()->userLevel : 1;
     firstReward = Results::LevelPrize(level, rewardPercentage, isBonus);
     Open(isWin, Results::RewardType::GOLD);
 }
@@ -178,7 +178,7 @@ void ProgressPanel::Claim_OnClick() {
 void ProgressPanel::GoToCityScene() { LevelFlow::ReturnHome(); }
 
 void ProgressPanel::ApplyTutorialHook() {
-    GameData* data = DataUseInGame::gameData.get();
+    GameData* data = DataUseInGame::gameData().get();
     if (!data) return;
     if (data->currentTut == TutType::GAME_START) {
         data->currentTut = TutType::UPGRADE;
@@ -192,7 +192,7 @@ void ProgressPanel::ApplyTutorialHook() {
 
 void ProgressPanel::Credit(int amount) {
     paid_ = true;
-    GameData* data = DataUseInGame::gameData.get();
+    GameData* data = DataUseInGame::gameData().get();
     if (!data) {
         Ez::LogError("ProgressPanel: no player record to pay " + std::to_string(amount) + " into");
         return;

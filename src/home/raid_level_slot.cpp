@@ -20,8 +20,8 @@ void ShowSprite(engine::Image* image, const std::vector<std::string>& sprites, i
 }  // namespace
 
 void RaidLevelSlot::Init(const RaidProgress& raid) {
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    const GameData& data = *DataUseInGame::gameData;
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
+    const GameData& data = *DataUseInGame::gameData();
     mapId = raid.mapId;
     mapProgress_ = raid.mapProgress;
     const bool exists = RaidLevelRules::LevelExists(mapId);
@@ -57,7 +57,7 @@ void RaidLevelSlot::ChooseDifficulty_OnClick() {
         Ez::Log("RaidLevelSlot: raid " + std::to_string(mapId) + " is locked; the press does nothing");
         return;
     }
-    if (DataUseInGame::gameData && DataUseInGame::gameData->currentTut == TutType::OPEN_RAID)
+    if (DataUseInGame::gameData() && DataUseInGame::gameData()->currentTut == TutType::OPEN_RAID)
         RaidMenuTutorial::Hide(TutType::CHOOSE_RAID_LEVEL);
     PopupChooseDifficulty::Show(static_cast<GameDifficulty>(mapProgress_), mapId);
 }

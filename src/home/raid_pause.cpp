@@ -9,10 +9,11 @@
 
 namespace Brasswick::RaidPause {
 namespace {
-std::vector<engine::Handle<engine::Object>>& holders() {
-    static std::vector<engine::Handle<engine::Object>> list;
-    return list;
-}
+// What holds the running game paused.
+struct PauseHolders {
+    std::vector<engine::Handle<engine::Object>> list;
+};
+std::vector<engine::Handle<engine::Object>>& holders() { return engine::EngineLocal<PauseHolders>().list; }
 // True when any were dropped.
 bool DropDead() {
     return std::erase_if(holders(), [](const engine::Handle<engine::Object>& h) { return !h; }) > 0;

@@ -2,6 +2,7 @@
 
 #include "home/results_canvas_point.h"
 #include "home/ui_controller.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick::Results {
 namespace {
@@ -27,9 +28,6 @@ public:
 
 }  // namespace
 
-Counters& HomeCounters() {
-    static HomeScreenCounters counters;
-    return counters;
-}
+Counters& HomeCounters() { return engine::EngineLocal<HomeScreenCounters>(); }
 
 }  // namespace Brasswick::Results

@@ -6,7 +6,7 @@
 namespace Brasswick {
 
 void ResultsDemo::Start() {
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
     if (show == "tutorial") {
         ManagerTutorial* t = tutorial.Get();
         if (!t) {

@@ -16,7 +16,7 @@ void LosePanel::OnEnable() {
 }
 
 void LosePanel::SetInfo() {
-    const int level = DataUseInGame::gameData ? DataUseInGame::gameData->userLevel : 1;
+    const int level = DataUseInGame::gameData() ? DataUseInGame::gameData()->userLevel : 1;
     if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(level));
 }
 
@@ -32,7 +32,7 @@ void LosePanel::Revive_OnClick() { LoadTargetScene(); }
 
 void LosePanel::Skip_OnClick() {
     // In memory only: the skipped level counts once the next save happens.
-    if (DataUseInGame::gameData) DataUseInGame::gameData->userLevel += 1;
+    if (DataUseInGame::gameData()) DataUseInGame::gameData()->userLevel += 1;
     if (gameObject()->activeSelf()) gameObject()->SetActive(false);
     LoadTargetScene();
 }

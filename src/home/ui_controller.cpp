@@ -15,10 +15,15 @@
 #include "home/map_progress.h"
 #include "home/owned_cosmetics.h"
 #include "services/config_sdk.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 namespace {
-engine::Handle<UIController> gInstance;
+// The running game's one UIController, held by its engine.
+struct RunningUIController {
+    engine::Handle<UIController> handle;
+};
+engine::Handle<UIController>& RunningInstance() { return engine::EngineLocal<RunningUIController>().handle; }
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* g = object.Get()) g->SetActive(active);
@@ -34,11 +39,11 @@ void Bind(const engine::Handle<EasyButton>& button, std::function<void()> action
 UIController::UIController() = default;
 UIController::~UIController() = default;
 
-UIController* UIController::instance() { return gInstance.Get(); }
+UIController* UIController::instance() { return RunningInstance().Get(); }
 
 void UIController::Awake() {
-    if (UIController* older = gInstance.Get(); older && older != this) engine::Destroy(older->gameObject());
-    gInstance = this;
+    if (UIController* older = RunningInstance().Get(); older && older != this) engine::Destroy(older->gameObject());
+    RunningInstance() = this;
     managerTimer_ = std::make_unique<ManagerTimer>(false, this);
     ManagerEvent::RegEvent(EventCMD::EVENT_CALCULATE_PRIZE, this, &UIController::OnGameOver);
     ManagerEvent::RegEvent(EventCMD::EVENT_BONUS_GAME_START, this, &UIController::OnBonusGameStart);
@@ -48,18 +53,18 @@ void UIController::Awake() {
 
     // Before any level or squad starts reading them: a damaged record must not select an item
     // that does not exist.
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
     {
         const auto items = SkinShopItems::Load();
         const int bodies = items ? static_cast<int>(items->listInfoBody.size()) : OwnedCosmetics::kUnknownCount;
         const int heads = items ? static_cast<int>(items->listInfoHead.size()) : OwnedCosmetics::kUnknownCount;
-        if (OwnedCosmetics::RepairSelection(*DataUseInGame::gameData, bodies, heads)) DataUseInGame::SaveData();
+        if (OwnedCosmetics::RepairSelection(*DataUseInGame::gameData(), bodies, heads)) DataUseInGame::SaveData();
     }
 }
 
 void UIController::OnDestroy() {
     ManagerEvent::RemoveEventsOf(this);
-    if (gInstance.Get() == this) gInstance.Reset();
+    if (RunningInstance().Get() == this) RunningInstance().Reset();
 }
 
 void UIController::Start() {
@@ -81,7 +86,7 @@ void UIController::Start() {
     SetActive(panelEquipment, false);
     SetActive(panelProgress, false);
     DataUseInGame::LoadData();
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
 
     SetButtonActive(btnWar, HomeUnlocks::WarButton(data.userLevel));
     SetActive(nWarDisabled, HomeUnlocks::WarLocked(data.userLevel));
@@ -94,7 +99,7 @@ void UIController::Start() {
 
     ApplySquadBoosterCap();
     ShowStartTutorial(data);
-    ConfigSDK::currLevel = data.userLevel;
+    ConfigSDK::instance().currLevel = data.userLevel;
 }
 
 void UIController::BindButtons() {
@@ -131,7 +136,7 @@ void UIController::HideMissingScreens() {
 }
 
 void UIController::GetUserData() {
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     const auto items = SkinShopItems::Load();
     const int bodies = items ? static_cast<int>(items->listInfoBody.size()) : OwnedCosmetics::kUnknownCount;
     const int heads = items ? static_cast<int>(items->listInfoHead.size()) : OwnedCosmetics::kUnknownCount;

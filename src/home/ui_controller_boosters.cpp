@@ -28,7 +28,7 @@ int LevelOf(const GameData& data, int index) {
 }  // namespace
 
 int UIController::BoosterPrice(int index) const {
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     if (data.currentTut == TutType::UPGRADE) return 0;
     // From the level itself rather than read back from its label: a label left unrefreshed (the
     // upgrade tutorial step skips the refresh) must not sell the next level at the old price.
@@ -36,7 +36,7 @@ int UIController::BoosterPrice(int index) const {
 }
 
 void UIController::UpdateBooster() {
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     for (size_t i = 0; i < listLevelBooster.size(); ++i) {
         const int level = LevelOf(data, static_cast<int>(i));
         if (engine::Label* l = At(listLevelBooster, i)) l->SetText("LV." + std::to_string(level));
@@ -46,7 +46,7 @@ void UIController::UpdateBooster() {
 }
 
 void UIController::ReloadBoosterPrice() {
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     for (size_t i = 0; i < arrImgBoosterCurrency.size(); ++i) {
         const int index = static_cast<int>(i);
         engine::Image* icon = At(arrImgBoosterCurrency, i);
@@ -74,7 +74,7 @@ void UIController::ReloadBoosterPrice() {
 }
 
 void UIController::ApplySquadBoosterCap() {
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     // Disabled the moment the cap is reached, not only at the next start.
     if (EasyButton* b = btnBooster3.Get())
         b->SetDisable(BoosterPrices::IsMaxed(BoosterPrices::kSquadMember, LevelOf(data, BoosterPrices::kSquadMember)));
@@ -82,7 +82,7 @@ void UIController::ApplySquadBoosterCap() {
 
 void UIController::Booster_OnClick(int index) {
     if (index < 0 || index >= BoosterPrices::kBoosterCount) return;
-    GameData& data = *DataUseInGame::gameData;
+    GameData& data = *DataUseInGame::gameData();
     if (BoosterPrices::IsMaxed(index, LevelOf(data, index))) {
         Ez::Log("UIController: the squad booster is at its maximum level; nothing bought");
         ApplySquadBoosterCap();
@@ -97,7 +97,7 @@ void UIController::Booster_OnClick(int index) {
                 return;
             }
             // The cap may have been reached while the video played.
-            if (BoosterPrices::IsMaxed(index, LevelOf(*DataUseInGame::gameData, index))) return;
+            if (BoosterPrices::IsMaxed(index, LevelOf(*DataUseInGame::gameData(), index))) return;
             UpgradeOnBoosterClick(index);
             UpdateBooster();
             UpdateCoinAndTicket();
@@ -110,7 +110,7 @@ void UIController::Booster_OnClick(int index) {
     } else {
         data.userGold -= price;
         UpgradeOnBoosterClick(index);
-        if (DataUseInGame::gameData->currentTut != TutType::UPGRADE) {
+        if (DataUseInGame::gameData()->currentTut != TutType::UPGRADE) {
             UpdateBooster();
             UpdateCoinAndTicket();
             ReloadBoosterPrice();
@@ -120,7 +120,7 @@ void UIController::Booster_OnClick(int index) {
 }
 
 void UIController::UpgradeOnBoosterClick(int index) {
-    GameData& data = *DataUseInGame::gameData;
+    GameData& data = *DataUseInGame::gameData();
     if (index < 0 || index >= static_cast<int>(data.boosterLevel.size())) return;
     switch (index) {
         case BoosterPrices::kSquadMember:

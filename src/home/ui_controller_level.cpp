@@ -34,7 +34,7 @@ void UIController::StartGame() {
     }
     ShowJoystick();
     if (engine::GameObject* g = nDisplay.Get()) g->SetActive(false);
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     if (data.currentTut == TutType::GAME_START) HomeTutorial::Hide(TutType::GAME_START);
     if (data.userLevel == 1)
         if (engine::GameObject* g = nTutorial.Get()) {

@@ -22,27 +22,27 @@ void NotInThisBuild(const char* screen) {
 }  // namespace
 
 void UIController::UpdateCoinAndTicket() {
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     if (txtCoin) txtCoin->SetText(NumberText::Grouped(data.userGold));
     if (txtDiamond) txtDiamond->SetText(NumberText::Grouped(data.userDiamond));
 }
 
 void UIController::UpdateCoinByAmount(int amount) {
-    AddToLabel(txtCoin.Get(), amount, DataUseInGame::gameData->userGold);
+    AddToLabel(txtCoin.Get(), amount, DataUseInGame::gameData()->userGold);
 }
 
 void UIController::UpdateDiamondByAmount(int amount) {
-    AddToLabel(txtDiamond.Get(), amount, DataUseInGame::gameData->userDiamond);
+    AddToLabel(txtDiamond.Get(), amount, DataUseInGame::gameData()->userDiamond);
 }
 
 void UIController::ReloadBattlePassLevel() {
-    if (txtBattlePass) txtBattlePass->SetText(std::to_string(DataUseInGame::gameData->currentBPLevel));
+    if (txtBattlePass) txtBattlePass->SetText(std::to_string(DataUseInGame::gameData()->currentBPLevel));
 }
 
 void UIController::TriggerNoti() {
     engine::GameObject* marker = nQuestNoti.Get();
     if (!marker) return;
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     for (const Quest& q : data.questStats.listQuest)
         if (!q.isComplete && q.currentProgress >= q.requiredProgress) {
             marker->SetActive(true);
@@ -75,7 +75,7 @@ void UIController::Quest_OnClick() {
 }
 
 void UIController::War_OnClick() {
-    const TutType tut = DataUseInGame::gameData->currentTut;
+    const TutType tut = DataUseInGame::gameData()->currentTut;
     if (tut == TutType::WAR)
         HomeTutorial::Hide(TutType::WAR);
     else if (tut == TutType::OPEN_RAID)

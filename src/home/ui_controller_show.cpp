@@ -36,7 +36,7 @@ void UIController::HideTempShadow() {
 }
 
 engine::Routine UIController::ShowUI() {
-    const GameData& data = *DataUseInGame::gameData;
+    const GameData& data = *DataUseInGame::gameData();
     const int level = data.userLevel;
     const TutType tut = data.currentTut;
     // A step that points at a sliding button is shown only when that button is there to point at.

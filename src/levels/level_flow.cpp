@@ -8,11 +8,16 @@
 #include "engine/core/handle.h"
 #include "engine/core/scene.h"
 #include "levels/manager_gameplay.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick::LevelFlow {
 namespace {
 // The level object last started; a handle, so a reloaded scene's new level reads as not started.
-engine::Handle<MapData> gStarted;
+// The running game's one MapData, held by its engine.
+struct RunningMapData {
+    engine::Handle<MapData> handle;
+};
+engine::Handle<MapData>& StartedLevel() { return engine::EngineLocal<RunningMapData>().handle; }
 
 void ShowAndCentreJoystick(ManagerGameplay& gameplay) {
     auto* squad = dynamic_cast<MobController*>(gameplay.mobController.Get());
@@ -34,11 +39,11 @@ bool StartLevel() {
         return false;
     }
     // A map forced by the raid menu is started by the level loading itself.
-    if (gStarted.Get() == level || gameplay->loadedChoice().kind == LevelKind::Forced) {
+    if (StartedLevel().Get() == level || gameplay->loadedChoice().kind == LevelKind::Forced) {
         Ez::LogError("LevelFlow: the level has already started");
         return false;
     }
-    gStarted = level;
+    StartedLevel() = level;
     if (const SoundData* sounds = ManagerAudio::Data()) ManagerAudio::PlaySound(sounds->gameStart, false);
     ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_START);
     ShowAndCentreJoystick(*gameplay);

@@ -13,10 +13,15 @@
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/render/mesh_renderer.h"
 #include "levels/open_raid_data.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 namespace {
-engine::Handle<ManagerGameplay> gInstance;
+// The running game's one ManagerGameplay, held by its engine.
+struct RunningManagerGameplay {
+    engine::Handle<ManagerGameplay> handle;
+};
+engine::Handle<ManagerGameplay>& RunningInstance() { return engine::EngineLocal<RunningManagerGameplay>().handle; }
 
 template <class T>
 const T* PayloadAs(const EventPayload& payload) {
@@ -35,10 +40,10 @@ void Deactivate(const engine::Handle<engine::GameObject>& h) {
 }
 }  // namespace
 
-ManagerGameplay* ManagerGameplay::Instance() { return gInstance.Get(); }
+ManagerGameplay* ManagerGameplay::Instance() { return RunningInstance().Get(); }
 
 void ManagerGameplay::Awake() {
-    gInstance = this;
+    RunningInstance() = this;
     ManagerEvent::RegEvent(EventCMD::EVENT_CALCULATE_PRIZE, this, &ManagerGameplay::OnCalculatePrize);
     ManagerEvent::RegEvent(EventCMD::EVENT_CHOOSE_RAID, this, &ManagerGameplay::OnChooseRaidMap);
 }
@@ -46,7 +51,7 @@ void ManagerGameplay::Awake() {
 void ManagerGameplay::Start() { LoadData(); }
 
 void ManagerGameplay::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (RunningInstance().Get() == this) RunningInstance() = nullptr;
 }
 
 engine::GameObject* ManagerGameplay::FindTemplate(const LevelChoice& choice) const {
@@ -63,19 +68,19 @@ engine::GameObject* ManagerGameplay::FindTemplate(const LevelChoice& choice) con
 }
 
 void ManagerGameplay::LoadData() {
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    GameData& data = *DataUseInGame::gameData;
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
+    GameData& data = *DataUseInGame::gameData();
     const int n = data.userLevel;
 
-    bool forced = !SaveGame::MapForceStart.empty();
-    LevelChoice choice = ChooseLevel(data, SaveGame::MapForceStart);
+    bool forced = !SaveGame::Get().MapForceStart.empty();
+    LevelChoice choice = ChooseLevel(data, SaveGame::Get().MapForceStart);
     engine::GameObject* levelTemplate = FindTemplate(choice);
     if (!levelTemplate && forced) {
         // Keeping a forced map that cannot load would fail again on every reload: drop it and
         // play the rotation's level instead.
-        Ez::LogError("ManagerGameplay: forced map '" + SaveGame::MapForceStart + "' dropped; using the rotation");
-        SaveGame::MapForceStart.clear();
-        SaveGame::diff = GameDifficulty::NORMAL;
+        Ez::LogError("ManagerGameplay: forced map '" + SaveGame::Get().MapForceStart + "' dropped; using the rotation");
+        SaveGame::Get().MapForceStart.clear();
+        SaveGame::Get().diff = GameDifficulty::NORMAL;
         forced = false;
         choice = ChooseLevel(data, "");
         levelTemplate = FindTemplate(choice);
@@ -106,7 +111,7 @@ void ManagerGameplay::PlaceLevel(engine::GameObject& level, int n, bool forced) 
     if (engine::MeshRenderer* ground = groundMesh.Get()) ground->SetColor(engine::Color(GroundTint(n)));
     if (const SoundData* sounds = ManagerAudio::Data()) ManagerAudio::PlayMusic(sounds->musicBg, false, 1);
 
-    const GameDifficulty difficulty = forced ? SaveGame::diff : GameDifficulty::NORMAL;
+    const GameDifficulty difficulty = forced ? SaveGame::Get().diff : GameDifficulty::NORMAL;
     map.Init(mobController.Get(), difficulty, forced);
 
     Deactivate(map.managerRaid);
@@ -125,8 +130,8 @@ void ManagerGameplay::PlaceLevel(engine::GameObject& level, int n, bool forced) 
 
     if (forced) {
         StartRoutine(RaiseForcedStart());
-        SaveGame::MapForceStart.clear();
-        SaveGame::diff = GameDifficulty::NORMAL;
+        SaveGame::Get().MapForceStart.clear();
+        SaveGame::Get().diff = GameDifficulty::NORMAL;
     }
 }
 
@@ -145,16 +150,16 @@ void ManagerGameplay::ToggleGround(int index) {
 
 void ManagerGameplay::OnCalculatePrize(const EventPayload& payload) {
     const EndGameData* end = PayloadAs<EndGameData>(payload);
-    if (!end || !DataUseInGame::gameData) return;
-    if (AdvanceRotation(*DataUseInGame::gameData, *end)) DataUseInGame::SaveData();
+    if (!end || !DataUseInGame::gameData()) return;
+    if (AdvanceRotation(*DataUseInGame::gameData(), *end)) DataUseInGame::SaveData();
 }
 
 void ManagerGameplay::OnChooseRaidMap(const EventPayload& payload) {
     const OpenRaidData* raid = PayloadAs<OpenRaidData>(payload);
     if (!raid) return;
-    SaveGame::MapForceStart = "mapRaid" + std::to_string(raid->mapId);
-    SaveGame::MapForceStartID = raid->mapId;
-    SaveGame::diff = raid->difficulty;
+    SaveGame::Get().MapForceStart = "mapRaid" + std::to_string(raid->mapId);
+    SaveGame::Get().MapForceStartID = raid->mapId;
+    SaveGame::Get().diff = raid->difficulty;
     ManagerGame::Clear();
     engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
 }

@@ -3,13 +3,22 @@
 #include "combat/ally_mob_layout.h"
 #include "combat/mob_controller.h"
 #include "data/data_use_in_game.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
+
+namespace {
+struct LastLevelKind {
+    bool isInRaid = false;
+};
+}  // namespace
+
+bool& MapData::isInRaid() { return engine::EngineLocal<LastLevelKind>().isInRaid; }
 
 void MapData::Init(SquadAnchor* controller, GameDifficulty, bool) {
     mobController = controller;
     // UIController.isInRaid lives with the home screen; until it exists the flag is kept here.
-    isInRaid = managerRaid.Get() != nullptr;
+    isInRaid() = managerRaid.Get() != nullptr;
 }
 
 void MapData::Show(const engine::Handle<engine::GameObject>& object, bool visible) {
@@ -33,8 +42,8 @@ void MapData::HideJoystick() {
 }
 
 void MapData::RaiseUserLevel() {
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    DataUseInGame::gameData->userLevel += 1;
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
+    DataUseInGame::gameData()->userLevel += 1;
     DataUseInGame::SaveData();
 }
 

@@ -46,8 +46,8 @@ public:
     // Stores the squad and tells the home screen whether this level is a raid.
     virtual void Init(SquadAnchor* controller, GameDifficulty difficulty, bool hasChestReward);
 
-    // The home screen reads this to show the raid interface; set by the last Init.
-    static inline bool isInRaid = false;
+    // The home screen reads this to show the raid interface; set by the running game's last Init.
+    static bool& isInRaid();
 
 protected:
     // What the level kinds share at their start and end.

@@ -79,9 +79,9 @@ void MapRaid::EndChosenRaid(bool won) {
     ManagerEvent::RaiseEvent(EventCMD::EVENT_REWARD_RAID_OVER);
     PopupVictory::Show(won);
     if (!won) return;
-    if (!DataUseInGame::gameData) DataUseInGame::LoadData();
-    const int mapId = SaveGame::MapForceStartID;
-    if (!RaiseRaidProgress(*DataUseInGame::gameData, mapId, difficulty))
+    if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
+    const int mapId = SaveGame::Get().MapForceStartID;
+    if (!RaiseRaidProgress(*DataUseInGame::gameData(), mapId, difficulty))
         Ez::Log("MapRaid: raid " + std::to_string(mapId) + " won on difficulty " +
                 std::to_string(static_cast<int>(difficulty)) + "; no progress to raise");
     DataUseInGame::SaveData();

@@ -20,7 +20,7 @@ void Pile::Awake() {
 }
 
 float Pile::PlateHp() const {
-    const int level = DataUseInGame::gameData ? DataUseInGame::gameData->userLevel : 1;
+    const int level = DataUseInGame::gameData() ? DataUseInGame::gameData()->userLevel : 1;
     return plateBaseHp * static_cast<float>(level);
 }
 

@@ -15,46 +15,25 @@
 #include "services/popup_gdpr.h"
 #include "services/service_inbox.h"
 #include "services/services.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 
-int AdsController::VALUE_SHOW_INTER_PAUSE_GAME = 1;
-int AdsController::VALUE_CONFIG_LEVEL_SHOW_RATE = 2;
-int AdsController::VALUE_CONFIG_INTER_LEVEL_SHOW = 0;
-double AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = 10.0;
-double AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO = 5.0;
-bool AdsController::AOA_FIRST_OPEN_ACTIVE = true;
-bool AdsController::AOA_RESUME_ACTIVE = true;
-double AdsController::TIME_AOA_SHOWINTERTITIAL = 1.0;
-long long AdsController::timeLastShowReward = 0;
-bool AdsController::SCREEN_SHOW_BANNER = true;
-bool AdsController::isUseInter = true;
-double AdsController::m_TimeShowInterstitial = 0;
 
 namespace {
-engine::Handle<AdsController> gInstance;
+// The running game's one AdsController, held by its engine.
+struct RunningAdsController {
+    engine::Handle<AdsController> handle;
+};
+engine::Handle<AdsController>& RunningInstance() { return engine::EngineLocal<RunningAdsController>().handle; }
 double Now() { return engine::Clock::MonotonicSeconds(); }
 }  // namespace
 
-AdsController* AdsController::instance() { return gInstance.Get(); }
+AdsController* AdsController::instance() { return RunningInstance().Get(); }
+AdPacing& AdsController::pacing() { return engine::EngineLocal<AdPacing>(); }
 
-AdsController::AdsController() : admob_(std::make_unique<IronsourceAdsController>(*this)) {}
+AdsController::AdsController() : ironSource_(std::make_unique<IronsourceAdsController>(*this)) {}
 AdsController::~AdsController() = default;
-
-void AdsController::ResetStatics() {
-    VALUE_SHOW_INTER_PAUSE_GAME = 1;
-    VALUE_CONFIG_LEVEL_SHOW_RATE = 2;
-    VALUE_CONFIG_INTER_LEVEL_SHOW = 0;
-    TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = 10.0;
-    TIME_DELAY_INTER_BY_REWARD_VIDEO = 5.0;
-    AOA_FIRST_OPEN_ACTIVE = true;
-    AOA_RESUME_ACTIVE = true;
-    TIME_AOA_SHOWINTERTITIAL = 1.0;
-    timeLastShowReward = 0;
-    SCREEN_SHOW_BANNER = true;
-    isUseInter = true;
-    m_TimeShowInterstitial = Now();
-}
 
 // ---- start-up ----
 
@@ -65,8 +44,8 @@ void AdsController::Awake() {
         engine::Destroy(gameObject());
         return;
     }
-    gInstance = this;
-    m_TimeShowInterstitial = Now();
+    RunningInstance() = this;
+    pacing().m_TimeShowInterstitial = Now();
     engine::Transform* top = &gameObject()->transform();
     while (top->parent()) top = top->parent();
     engine::SceneManager::DontDestroyOnLoad(top->gameObject());
@@ -75,7 +54,7 @@ void AdsController::Awake() {
     aoa.adUnitTier1 = aoaTier1;
     aoa.adUnitTier2 = aoaTier2;
     aoa.adUnitTier3 = aoaTier3;
-    admob_->SdkKey = SdkKey;
+    ironSource_->SdkKey = SdkKey;
 }
 
 void AdsController::OnEnable() {
@@ -105,15 +84,15 @@ void AdsController::InitStart() {
     started_ = true;
     if (engine::GameObject* splash = SplashObj.Get()) splash->SetActive(true);
     Setup();
-    m_TimeShowInterstitial = Now();
+    pacing().m_TimeShowInterstitial = Now();
     StartRoutine(FirstLoadFallback());
     StartRoutine(ShowNotificationSoon());
 }
 
 void AdsController::Setup() {
     if (auto* net = Services::Current().appOpen.get()) {
-        net->Initialize([] {
-            ServiceInbox::Post([] {
+        net->Initialize([inbox = ServiceInbox::Running()] {
+            inbox->Post([] {
                 if (instance()) AppOpenAdManager::instance().LoadAd();
             });
         });
@@ -121,7 +100,7 @@ void AdsController::Setup() {
         Ez::LogError("AdsController: no app-open ad network installed");
     }
     const bool consent = !consentUnasked_ && engine::Preferences::Current().GetInt("IronSource_Consent", 1) == 1;
-    admob_->Setup(consent);
+    ironSource_->Setup(consent);
 }
 
 engine::Routine AdsController::FirstLoadFallback() {
@@ -148,7 +127,7 @@ void AdsController::EndInitAds() {
 
 void AdsController::Update() {
     // The frame queue is emptied at scene changes; what the services posted must still arrive.
-    ServiceInbox::Drain();
+    ServiceInbox::Running()->Drain();
 }
 
 void AdsController::OnApplicationPause(bool paused) {
@@ -156,7 +135,7 @@ void AdsController::OnApplicationPause(bool paused) {
 }
 
 void AdsController::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (RunningInstance().Get() == this) RunningInstance() = nullptr;
 }
 
 // ---- delayed work ----
@@ -187,65 +166,65 @@ bool AdsController::IsPending(const std::string& name) const { return delayed_.c
 
 void AdsController::ShowRewardedVideo(std::function<void(bool)> pOnCompleted, std::function<void()>, const std::string& pWhere,
                                       engine::Object* owner) {
-    admob_->ShowRewardedVideo(std::move(pOnCompleted), pWhere, owner);
+    ironSource_->ShowRewardedVideo(std::move(pOnCompleted), pWhere, owner);
 }
 
-bool AdsController::IsRewardedVideoAvailable(const std::string&) const { return admob_->IsRewardedVideoAvailable(); }
-void AdsController::LoadRewardedAd() { admob_->LoadRewardedAd(); }
+bool AdsController::IsRewardedVideoAvailable(const std::string&) const { return ironSource_->IsRewardedVideoAvailable(); }
+void AdsController::LoadRewardedAd() { ironSource_->LoadRewardedAd(); }
 void AdsController::ReloadVideoReward(float time) {
     After("reload_reward", time, [this] { LoadRewardedAd(); });
 }
 
 // ---- interstitial ----
 
-bool AdsController::IsInterCheckTimeShow() const { return Now() > m_TimeShowInterstitial; }
-bool AdsController::IsInterAdAvailable(const std::string&) const { return ConfigSDK::currLevel >= 0 && IsInterCheckTimeShow(); }
-bool AdsController::IsInterAdAvailableNotTime(const std::string&) const { return admob_->IsInterstitialReady(); }
+bool AdsController::IsInterCheckTimeShow() const { return Now() > pacing().m_TimeShowInterstitial; }
+bool AdsController::IsInterAdAvailable(const std::string&) const { return ConfigSDK::instance().currLevel >= 0 && IsInterCheckTimeShow(); }
+bool AdsController::IsInterAdAvailableNotTime(const std::string&) const { return ironSource_->IsInterstitialReady(); }
 
 void AdsController::ShowInterAd(std::function<void(bool)> pOnCompleted, const std::string& pWhere, bool isPopupBack) {
-    if (isPopupBack && !ConfigSDK::ENABLE_INTER_BACK_POPUP) return;
+    if (isPopupBack && !ConfigSDK::instance().ENABLE_INTER_BACK_POPUP) return;
     if (!IsInterAdAvailable(pWhere)) return;
-    if (!admob_->IsInterstitialReady()) return;
+    if (!ironSource_->IsInterstitialReady()) return;
     const std::string where = pWhere.empty() ? "unknown" : pWhere;
-    ConfigSDK::showInterOnPause = false;
-    admob_->ShowInterstitial(where);
+    ConfigSDK::instance().showInterOnPause = false;
+    ironSource_->ShowInterstitial(where);
     if (pOnCompleted) pOnCompleted(true);
-    m_TimeShowInterstitial = Now() + TIME_SHOWREWARD_NOT_SHOWINTERTITIAL;
-    FirebaseManager::instance().LogShowInter(where, ConfigSDK::currLevel);
+    pacing().m_TimeShowInterstitial = Now() + pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL;
+    FirebaseManager::instance().LogShowInter(where, ConfigSDK::instance().currLevel);
 }
 
-void AdsController::LoadInterstitial() { admob_->LoadInterstitial(); }
+void AdsController::LoadInterstitial() { ironSource_->LoadInterstitial(); }
 void AdsController::ReloadInter(float time) {
     After("reload_inter", time, [this] { LoadInterstitial(); });
 }
 
-void AdsController::CloseInterShow() { m_TimeShowInterstitial = Now() + TIME_SHOWREWARD_NOT_SHOWINTERTITIAL; }
+void AdsController::CloseInterShow() { pacing().m_TimeShowInterstitial = Now() + pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL; }
 void AdsController::CloseVideoRewarded() {
-    m_TimeShowInterstitial = std::max(m_TimeShowInterstitial, Now() + TIME_DELAY_INTER_BY_REWARD_VIDEO);
+    pacing().m_TimeShowInterstitial = std::max(pacing().m_TimeShowInterstitial, Now() + pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO);
 }
-void AdsController::CloseAOAShow() { m_TimeShowInterstitial = std::max(m_TimeShowInterstitial, Now() + TIME_AOA_SHOWINTERTITIAL); }
+void AdsController::CloseAOAShow() { pacing().m_TimeShowInterstitial = std::max(pacing().m_TimeShowInterstitial, Now() + pacing().TIME_AOA_SHOWINTERTITIAL); }
 
 // ---- banner ----
 
 void AdsController::LoadBannerAds() {
-    if (SCREEN_SHOW_BANNER) admob_->LoadBanner();
+    if (pacing().SCREEN_SHOW_BANNER) ironSource_->LoadBanner();
 }
 
 void AdsController::ShowBannerAd() {
-    if (!admob_->bannerAdsAvailable) {
+    if (!ironSource_->bannerAdsAvailable) {
         DelayLoadAgainBanner();
         return;
     }
-    if (SCREEN_SHOW_BANNER)
-        admob_->DisplayBanner();
+    if (pacing().SCREEN_SHOW_BANNER)
+        ironSource_->DisplayBanner();
     else
-        admob_->HideBanner();
+        ironSource_->HideBanner();
 }
 
-void AdsController::HideBannerAd() { admob_->HideBanner(); }
+void AdsController::HideBannerAd() { ironSource_->HideBanner(); }
 
 void AdsController::DelayLoadAgainBanner() {
-    if (admob_->bannerAdsAvailable) return;
+    if (ironSource_->bannerAdsAvailable) return;
     After("reload_banner", IronsourceAdsController::kBannerRetrySeconds, [this] { LoadBannerAds(); });
 }
 

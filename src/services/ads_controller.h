@@ -1,6 +1,6 @@
 #pragma once
 // The ad facade every screen calls: rewarded videos, interstitials with their pacing, the banner
-// and app-open ads. One per process, kept across scene loads. Pacing runs on the monotonic clock,
+// and app-open ads. One per game, kept across scene loads. Pacing runs on the monotonic clock,
 // so moving the device clock neither stops nor unlocks ads.
 #include <functional>
 #include <map>
@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
 #include "engine/core/routine.h"
+#include "services/ad_pacing.h"
 
 namespace Brasswick {
 
@@ -23,19 +24,8 @@ public:
 
     static AdsController* instance();
 
-    static int VALUE_SHOW_INTER_PAUSE_GAME;
-    static int VALUE_CONFIG_LEVEL_SHOW_RATE;
-    static int VALUE_CONFIG_INTER_LEVEL_SHOW;
-    static double TIME_SHOWREWARD_NOT_SHOWINTERTITIAL;
-    static double TIME_DELAY_INTER_BY_REWARD_VIDEO;
-    static bool AOA_FIRST_OPEN_ACTIVE;
-    static bool AOA_RESUME_ACTIVE;
-    static double TIME_AOA_SHOWINTERTITIAL;
-    static long long timeLastShowReward;
-    static bool SCREEN_SHOW_BANNER;
-    static bool isUseInter;
-    // No interstitial before this monotonic time (seconds).
-    static double m_TimeShowInterstitial;
+    // The running game's pacing values.
+    static AdPacing& pacing();
 
     // The consent popup is asked for before ads start, until it has been answered.
     bool popupGDPR = true;
@@ -58,7 +48,8 @@ public:
     AdsController();
     ~AdsController() override;
 
-    IronsourceAdsController& admob() { return *admob_; }
+    // The IronSource mediation controller.
+    IronsourceAdsController& admob() { return *ironSource_; }
     bool isInit = false;
     bool adsStarted() const { return started_; }
     bool firstLoadsStarted() const { return firstLoadsStarted_; }
@@ -109,16 +100,13 @@ public:
     void OnDestroy() override;
     unsigned frameHooks() const override { return kUpdate; }
 
-    // The pacing values back to their initial ones (a fresh process).
-    static void ResetStatics();
-
 private:
     engine::Routine Delayed(std::string name, double seconds, std::function<void()> work);
     engine::Routine FirstLoadFallback();
     engine::Routine ShowNotificationSoon();
     void AskConsent();
 
-    std::unique_ptr<IronsourceAdsController> admob_;
+    std::unique_ptr<IronsourceAdsController> ironSource_;
     std::map<std::string, engine::RoutineId> delayed_;
     bool enabledOnce_ = false;
     bool started_ = false;

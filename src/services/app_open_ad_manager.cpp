@@ -2,20 +2,19 @@
 
 #include "core/ez.h"
 #include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "services/ads_controller.h"
 #include "services/service_inbox.h"
 #include "services/services.h"
 
 namespace Brasswick {
 
-bool AppOpenAdManager::ConfigOpenApp = true;
-bool AppOpenAdManager::ConfigResumeApp = true;
-bool AppOpenAdManager::ResumeFromAds = false;
 
 // Full-screen events of the ad being shown, carried to the main thread.
 class AppOpenAdManager::Events final : public engine::FullScreenAdListener {
 public:
-    explicit Events(unsigned generation) : generation_(generation) {}
+    // Made on the main thread, which is where the inbox is taken.
+    explicit Events(unsigned generation) : generation_(generation), inbox_(ServiceInbox::Running()) {}
     void OnPresented() override {
         Post([](AppOpenAdManager& m) {
             Ez::Log("Displayed app open ad");
@@ -54,18 +53,16 @@ private:
     template <class F>
     void Post(F event) {
         const unsigned generation = generation_;
-        ServiceInbox::Post([event, generation] {
+        inbox_->Post([event, generation] {
             AppOpenAdManager& m = instance();
             if (m.generation_ == generation) event(m);
         });
     }
     unsigned generation_;
+    std::shared_ptr<ServiceInbox> inbox_;
 };
 
-AppOpenAdManager& AppOpenAdManager::instance() {
-    static AppOpenAdManager manager;
-    return manager;
-}
+AppOpenAdManager& AppOpenAdManager::instance() { return engine::EngineLocal<AppOpenAdManager>(); }
 
 bool AppOpenAdManager::IsAdAvailable() const {
     return ad != nullptr && engine::Clock::MonotonicSeconds() - loadTime < kExpirySeconds;
@@ -92,8 +89,9 @@ void AppOpenAdManager::LoadAOA() {
     loading_ = true;
     Ez::Log("Start request Open App Ads Tier " + std::to_string(tierIndex));
     const unsigned generation = generation_;
-    net->LoadAppOpen(AdUnitFor(tierIndex), [generation](std::shared_ptr<engine::AppOpenAd> loaded, const std::string& reason) {
-        ServiceInbox::Post([loaded, reason, generation] { instance().OnLoaded(loaded, reason, generation); });
+    net->LoadAppOpen(AdUnitFor(tierIndex), [generation, inbox = ServiceInbox::Running()](std::shared_ptr<engine::AppOpenAd> loaded,
+                                                                                        const std::string& reason) {
+        inbox->Post([loaded, reason, generation] { instance().OnLoaded(loaded, reason, generation); });
     });
 }
 
@@ -115,7 +113,7 @@ void AppOpenAdManager::OnLoaded(std::shared_ptr<engine::AppOpenAd> loaded, const
     ad = std::move(loaded);
     tierIndex = 1;
     loadTime = engine::Clock::MonotonicSeconds();
-    if (!showFirstOpen && ConfigOpenApp && AdsController::AOA_FIRST_OPEN_ACTIVE) {
+    if (!showFirstOpen && ConfigOpenApp && AdsController::pacing().AOA_FIRST_OPEN_ACTIVE) {
         ShowAdIfAvailable();
         showFirstOpen = true;
     }

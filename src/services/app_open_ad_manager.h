@@ -12,11 +12,12 @@ class AppOpenAdManager {
 public:
     static constexpr double kExpirySeconds = 4 * 3600.0;
 
+    // The running game's.
     static AppOpenAdManager& instance();
 
-    static bool ConfigOpenApp;
-    static bool ConfigResumeApp;  // not consulted
-    static bool ResumeFromAds;    // not consulted
+    bool ConfigOpenApp = true;
+    bool ConfigResumeApp = true;  // not consulted
+    bool ResumeFromAds = false;   // not consulted
 
     // Build settings: one ad unit per tier.
     std::string adUnitTier1 = "house/app_open/tier1";
@@ -36,7 +37,7 @@ public:
     // The ad unit a request at this tier index asks for.
     const std::string& AdUnitFor(int tier) const;
 
-    // Back to a fresh process.
+    // Drops the ad and any answer still on its way (the services are stopping).
     void Reset();
 
     class Events;

@@ -4,17 +4,14 @@
 
 #include "core/ez.h"
 #include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "services/firebase_manager.h"
 
 namespace Brasswick {
 
-bool ConfigSDK::isCheckConnetNetwork = true;
-bool ConfigSDK::ENABLE_INTER_BACK_POPUP = false;
-bool ConfigSDK::FIRST_LOAD_ADS_DONE = false;
-float ConfigSDK::TIME_INTER_AUTO_INGAME = 29;
-bool ConfigSDK::showInterOnPause = true;
-int ConfigSDK::currLevel = 0;
+
+ConfigSDK& ConfigSDK::instance() { return engine::EngineLocal<ConfigSDK>(); }
 
 namespace {
 constexpr int64_t kFileTimePerSecond = 10'000'000;
@@ -104,19 +101,10 @@ void ConfigSDK::SetCurrLevelComplete(int level) {
     if (Prefs().GetInt(KEY_CURR_LEVEL_COMPLETE, 0) < level) {
         Prefs().SetInt(KEY_CURR_LEVEL_COMPLETE, level);
         Prefs().Flush();
-        FirebaseManager::instance().LogUserPropertyLevelReach(currLevel + 1);
+        FirebaseManager::instance().LogUserPropertyLevelReach(instance().currLevel + 1);
     }
 }
 
 int ConfigSDK::GetCurrLevelComplete() { return Prefs().GetInt(KEY_CURR_LEVEL_COMPLETE, 0); }
-
-void ConfigSDK::ResetSwitches() {
-    isCheckConnetNetwork = true;
-    ENABLE_INTER_BACK_POPUP = false;
-    FIRST_LOAD_ADS_DONE = false;
-    TIME_INTER_AUTO_INGAME = 29;
-    showInterOnPause = true;
-    currLevel = 0;
-}
 
 }  // namespace Brasswick

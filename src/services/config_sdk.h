@@ -8,12 +8,15 @@ namespace Brasswick {
 
 class ConfigSDK {
 public:
-    static bool isCheckConnetNetwork;
-    static bool ENABLE_INTER_BACK_POPUP;
-    static bool FIRST_LOAD_ADS_DONE;  // the first interstitial or rewarded load has finished
-    static float TIME_INTER_AUTO_INGAME;
-    static bool showInterOnPause;
-    static int currLevel;  // the saved userLevel, reported with ad analytics
+    // The running game's switches.
+    static ConfigSDK& instance();
+
+    bool isCheckConnetNetwork = true;
+    bool ENABLE_INTER_BACK_POPUP = false;
+    bool FIRST_LOAD_ADS_DONE = false;  // the first interstitial or rewarded load has finished
+    float TIME_INTER_AUTO_INGAME = 29;
+    bool showInterOnPause = true;
+    int currLevel = 0;  // the saved userLevel, reported with ad analytics
 
     static constexpr const char* KEY_TIME_FIRST_OPEN = "time_first_open_game";
     static constexpr const char* KEY_CACHE_RETENT = "cache_retent_game";
@@ -35,9 +38,6 @@ public:
     static void SetLevelFailCount(int level);  // adds one
     static void SetCurrLevelComplete(int level);
     static int GetCurrLevelComplete();
-
-    // The switches back to their values at process start.
-    static void ResetSwitches();
 };
 
 // Today's local midnight as a file-time number (100 ns intervals since 1601-01-01 UTC).

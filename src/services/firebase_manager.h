@@ -1,9 +1,16 @@
 #pragma once
 // The analytics facade: starts the analytics service, then remote configuration and the day
-// counters, and sends the ad events and user properties. One per process.
+// counters, and sends the ad events and user properties. One per game. What is logged before the
+// service is ready waits and is sent, in order, once it is (and dropped if it never is).
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/ad_network.h"
+
+namespace engine {
+class AnalyticsSink;
+}
 
 namespace Brasswick {
 
@@ -11,6 +18,7 @@ class FirebaseRemoteConfig;
 
 class FirebaseManager {
 public:
+    // The running game's.
     static FirebaseManager& instance();
     static FirebaseRemoteConfig& remoteConfig();
 
@@ -29,13 +37,14 @@ public:
     // "ad_Impression_ironsource"; sent whether or not the dependencies were found.
     void LogImpression(const engine::AdImpression& impression);
 
-    // Back to a fresh process.
-    void Reset();
-
 private:
     void OnDependencies(int status);
     void LogLevelEvent(const char* name, const std::string& pWhere, int level);
+    // Sends now when the service is ready, else keeps it for then.
+    void SendWhenReady(std::function<void(engine::AnalyticsSink&)> send);
     bool started_ = false;
+    bool unavailable_ = false;  // the dependencies were missing: nothing will be sent
+    std::vector<std::function<void(engine::AnalyticsSink&)>> waiting_;
 };
 
 }  // namespace Brasswick

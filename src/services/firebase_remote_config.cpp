@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ez.h"
+#include "engine/core/engine.h"
 #include "services/ads_controller.h"
 #include "services/config_sdk.h"
 #include "services/remote_config_keys.h"
@@ -12,10 +13,7 @@
 
 namespace Brasswick {
 
-FirebaseRemoteConfig& FirebaseRemoteConfig::Instance() {
-    static FirebaseRemoteConfig config;
-    return config;
-}
+FirebaseRemoteConfig& FirebaseRemoteConfig::Instance() { return engine::EngineLocal<FirebaseRemoteConfig>(); }
 
 void FirebaseRemoteConfig::InitializeFirebase() {
     if (started_) return;
@@ -27,8 +25,8 @@ void FirebaseRemoteConfig::InitializeFirebase() {
     }
     std::map<std::string, std::string> defaults;
     for (const RemoteKey& k : RemoteKeys::kApplied) defaults[k.name] = k.inAppDefault;
-    source->SetDefaults(std::move(defaults), [] {
-        ServiceInbox::Post([] {
+    source->SetDefaults(std::move(defaults), [inbox = ServiceInbox::Running()] {
+        inbox->Post([] {
             Instance().isFirebaseInitialized = true;
             Instance().FetchDataAsync();
         });
@@ -39,7 +37,7 @@ void FirebaseRemoteConfig::FetchDataAsync() {
     auto source = Services::Current().remoteConfig;
     if (!source) return;
     // Cache age zero: every start asks the service.
-    source->Fetch(0, [] { ServiceInbox::Post([] { Instance().FetchComplete(); }); });
+    source->Fetch(0, [inbox = ServiceInbox::Running()] { inbox->Post([] { Instance().FetchComplete(); }); });
 }
 
 void FirebaseRemoteConfig::FetchComplete() {
@@ -47,7 +45,7 @@ void FirebaseRemoteConfig::FetchComplete() {
     if (!source) return;
     switch (source->LastFetchStatus()) {
     case engine::FetchStatus::Success:
-        source->Activate([](bool) { ServiceInbox::Post([] { Instance().ChangeConfigByFetch(); }); });
+        source->Activate([inbox = ServiceInbox::Running()](bool) { inbox->Post([] { Instance().ChangeConfigByFetch(); }); });
         break;
     case engine::FetchStatus::Failure:
         Ez::Log("Remote config fetch failed: " + source->LastFailureReason() + "; keeping the initial values");
@@ -78,18 +76,18 @@ void Apply(const RemoteKey& key, const engine::RemoteValue& v) {
         Ez::LogError("remote config: " + name + " = \"" + v.text + "\" is not a switch; using its default");
         return *fallback.AsBool();
     };
-    if (name == RemoteKeys::cf_level_show_rate) AdsController::VALUE_CONFIG_LEVEL_SHOW_RATE = integer();
-    else if (name == RemoteKeys::cf_inter_level_show) AdsController::VALUE_CONFIG_INTER_LEVEL_SHOW = integer();
-    else if (name == RemoteKeys::cf_inter_time_delay_inter) AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = number();
-    else if (name == RemoteKeys::cf_reward_video_time_delay_inter) AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO = number();
-    else if (name == RemoteKeys::cf_aoa_time_delay_inter) AdsController::TIME_AOA_SHOWINTERTITIAL = number();
+    if (name == RemoteKeys::cf_level_show_rate) AdsController::pacing().VALUE_CONFIG_LEVEL_SHOW_RATE = integer();
+    else if (name == RemoteKeys::cf_inter_level_show) AdsController::pacing().VALUE_CONFIG_INTER_LEVEL_SHOW = integer();
+    else if (name == RemoteKeys::cf_inter_time_delay_inter) AdsController::pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = number();
+    else if (name == RemoteKeys::cf_reward_video_time_delay_inter) AdsController::pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO = number();
+    else if (name == RemoteKeys::cf_aoa_time_delay_inter) AdsController::pacing().TIME_AOA_SHOWINTERTITIAL = number();
     else if (name == RemoteKeys::cf_inter_time_auto_ingame) {
         const double seconds = number();
-        ConfigSDK::TIME_INTER_AUTO_INGAME = seconds <= 0 ? 29.0f : static_cast<float>(seconds);
-    } else if (name == RemoteKeys::cf_enable_inter_back_popup) ConfigSDK::ENABLE_INTER_BACK_POPUP = flag();
-    else if (name == RemoteKeys::cf_enable_aoa_first_open_active) AdsController::AOA_FIRST_OPEN_ACTIVE = flag();
-    else if (name == RemoteKeys::cf_enable_aoa_resume_active) AdsController::AOA_RESUME_ACTIVE = flag();
-    else if (name == RemoteKeys::cf_enable_connectnetwork_active) ConfigSDK::isCheckConnetNetwork = flag();
+        ConfigSDK::instance().TIME_INTER_AUTO_INGAME = seconds <= 0 ? 29.0f : static_cast<float>(seconds);
+    } else if (name == RemoteKeys::cf_enable_inter_back_popup) ConfigSDK::instance().ENABLE_INTER_BACK_POPUP = flag();
+    else if (name == RemoteKeys::cf_enable_aoa_first_open_active) AdsController::pacing().AOA_FIRST_OPEN_ACTIVE = flag();
+    else if (name == RemoteKeys::cf_enable_aoa_resume_active) AdsController::pacing().AOA_RESUME_ACTIVE = flag();
+    else if (name == RemoteKeys::cf_enable_connectnetwork_active) ConfigSDK::instance().isCheckConnetNetwork = flag();
 }
 
 }  // namespace
@@ -103,11 +101,6 @@ void FirebaseRemoteConfig::ChangeConfigByFetch() {
         if (v.source == engine::RemoteValueSource::Static) v = {key.inAppDefault, engine::RemoteValueSource::Default};
         Apply(key, v);
     }
-}
-
-void FirebaseRemoteConfig::Reset() {
-    isFirebaseInitialized = false;
-    started_ = false;
 }
 
 }  // namespace Brasswick

@@ -6,6 +6,7 @@ namespace Brasswick {
 
 class FirebaseRemoteConfig {
 public:
+    // The running game's.
     static FirebaseRemoteConfig& Instance();
 
     bool isFirebaseInitialized = false;  // the defaults are applied
@@ -16,8 +17,6 @@ public:
     void FetchComplete();
     // Reads every key and stores it in its target.
     void ChangeConfigByFetch();
-
-    void Reset();
 
 private:
     bool started_ = false;

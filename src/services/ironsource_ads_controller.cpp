@@ -16,7 +16,8 @@ namespace Brasswick {
 class IronsourceAdsController::Bridge final : public engine::AdNetworkListener,
                                              public std::enable_shared_from_this<IronsourceAdsController::Bridge> {
 public:
-    explicit Bridge(IronsourceAdsController* target) : target_(target) {}
+    // Made on the main thread, which is where the inbox is taken.
+    explicit Bridge(IronsourceAdsController* target) : target_(target), inbox_(ServiceInbox::Running()) {}
     void Detach() { target_ = nullptr; }  // main thread
 
     void OnInitCompleted() override { Post([](IronsourceAdsController& c) { c.OnInitCompleted(); }); }
@@ -37,11 +38,12 @@ private:
     template <class F>
     void Post(F event) {
         std::shared_ptr<Bridge> self = shared_from_this();
-        ServiceInbox::Post([self, event] {
+        inbox_->Post([self, event] {
             if (self->target_) event(*self->target_);
         });
     }
     IronsourceAdsController* target_;  // read and cleared on the main thread only
+    std::shared_ptr<ServiceInbox> inbox_;
 };
 
 namespace {
@@ -102,9 +104,9 @@ void IronsourceAdsController::ShowRewardedVideo(std::function<void(bool)> onComp
     p.where = strWhere;
     p.serial = ++serial_;
     pending_ = std::move(p);
-    ConfigSDK::showInterOnPause = false;
+    ConfigSDK::instance().showInterOnPause = false;
     net->ShowRewarded(strWhere);
-    FirebaseManager::instance().LogShowReward(strWhere, ConfigSDK::currLevel);
+    FirebaseManager::instance().LogShowReward(strWhere, ConfigSDK::instance().currLevel);
 }
 
 bool IronsourceAdsController::IsRewardedVideoAvailable() const {
@@ -120,7 +122,7 @@ void IronsourceAdsController::OnRewarded() {
     if (!pending_) return;
     const std::string where = pending_->where;
     Resolve(true);
-    FirebaseManager::instance().LogRewarded(where, ConfigSDK::currLevel);
+    FirebaseManager::instance().LogRewarded(where, ConfigSDK::instance().currLevel);
 }
 
 void IronsourceAdsController::OnRewardedClosed() {
@@ -225,7 +227,7 @@ void IronsourceAdsController::OnImpression(const engine::AdImpression& impressio
 void IronsourceAdsController::FirstLoadFinished() {
     if (!isFirstLoad) return;
     isFirstLoad = false;
-    ConfigSDK::FIRST_LOAD_ADS_DONE = true;
+    ConfigSDK::instance().FIRST_LOAD_ADS_DONE = true;
 }
 
 }  // namespace Brasswick

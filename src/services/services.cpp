@@ -2,21 +2,15 @@
 
 #include <filesystem>
 
+#include "engine/core/engine.h"
 #include "engine/platform/house_ad_network.h"
-#include "services/ads_controller.h"
 #include "services/app_open_ad_manager.h"
-#include "services/config_sdk.h"
-#include "services/firebase_manager.h"
-#include "services/firebase_remote_config.h"
 #include "services/service_inbox.h"
 
 namespace Brasswick {
 
 namespace {
-InstalledServices& Installed() {
-    static InstalledServices services;
-    return services;
-}
+InstalledServices& Installed() { return engine::EngineLocal<InstalledServices>(); }
 }  // namespace
 
 InstalledServices& Services::Current() { return Installed(); }
@@ -38,13 +32,9 @@ InstalledServices Services::StandIns(const std::string& dataDir, bool headless) 
 
 void Services::Shutdown() {
     // The service threads are joined here, while the game they call into still exists.
-    Installed() = {};
-    ServiceInbox::Discard();
-    FirebaseManager::instance().Reset();
-    FirebaseRemoteConfig::Instance().Reset();
     AppOpenAdManager::instance().Reset();
-    AdsController::ResetStatics();
-    ConfigSDK::ResetSwitches();
+    Installed() = {};
+    ServiceInbox::Running()->Discard();
 }
 
 }  // namespace Brasswick

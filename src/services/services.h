@@ -26,13 +26,14 @@ struct InstalledServices {
 };
 
 namespace Services {
+// The running game's.
 InstalledServices& Current();
 void Use(InstalledServices services);
 // The stand-ins of a data directory: ad_network.json (settings of the house ads),
 // analytics.jsonl, remote_config.json.
 InstalledServices StandIns(const std::string& dataDir, bool headless);
-// Everything back to a fresh process: services, facades and switches (tests, and the program's
-// end, which joins the service threads while the game still exists).
+// Stops the services: drops the app-open ad, joins the service threads (while the game they call
+// into still exists) and forgets the answers still waiting for the main thread.
 void Shutdown();
 }  // namespace Services
 

@@ -24,7 +24,7 @@ public:
 // The loading screen leaves early once the ad layer's first loads have answered.
 class FirstAdLoadFromConfig final : public FirstAdLoad {
 public:
-    bool Finished() const override { return ConfigSDK::FIRST_LOAD_ADS_DONE; }
+    bool Finished() const override { return ConfigSDK::instance().FIRST_LOAD_ADS_DONE; }
 };
 }  // namespace
 
@@ -36,7 +36,7 @@ void StartServices(const ServiceStartOptions& options) {
     auto doc = engine::Resources::LoadJson(options.adsRoot);
     if (!doc) {
         Ez::LogError("StartServices: no " + options.adsRoot + " document; the game runs without ads");
-        ConfigSDK::FIRST_LOAD_ADS_DONE = true;  // nothing will load: the loading screen need not wait
+        ConfigSDK::instance().FIRST_LOAD_ADS_DONE = true;  // nothing will load: the loading screen need not wait
         return;
     }
     if (engine::GameObject* root = engine::BuildFromDocument(doc)) engine::SceneManager::DontDestroyOnLoad(root);

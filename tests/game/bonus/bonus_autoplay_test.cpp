@@ -76,7 +76,7 @@ TEST_F(HeadlessGameTest, TheTimeBarEndsABonusLevelOnceWithTheShareKnockedOff) {
                     ManagerPile::DestroyedShare(piles->totalPlateNumber, piles->currentPlateNumber));
     EXPECT_LT(prizes[0].percentage, 1.0f);
     EXPECT_FALSE(ui->nTimebar->activeSelf());
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 5);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 5);
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ protected:
                                               const auto* end = Brasswick::PayloadAs<Brasswick::EndGameData>(p);
                                               ASSERT_NE(end, nullptr);
                                               prizes.push_back(*end);
-                                              levelAtPrize.push_back(Brasswick::DataUseInGame::gameData->userLevel);
+                                              levelAtPrize.push_back(Brasswick::DataUseInGame::gameData()->userLevel);
                                           });
         plates = Count(Brasswick::EventCMD::EVENT_GOLD_PLATE_DESTROYED);
         bonusOvers = Count(Brasswick::EventCMD::EVENT_BONUS_OVER);
     }
 
-    void SetUserLevel(int level) { Brasswick::DataUseInGame::gameData->userLevel = level; }
+    void SetUserLevel(int level) { Brasswick::DataUseInGame::gameData()->userLevel = level; }
 
     static Brasswick::PileData Plates(int count, glm::vec3 scale = {1.6f, 0.25f, 1.6f}) {
         Brasswick::PileData d;

@@ -43,7 +43,7 @@ TEST_F(MapBonusTest, TimeUpReportsTheShareOfPlatesKnockedOff) {
     EXPECT_FLOAT_EQ(prizes[0].percentage, 6.0f / 15.0f);
     // The results see the level just played; the counter rises after.
     EXPECT_EQ(levelAtPrize[0], 5);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 6);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 6);
     EXPECT_TRUE(map->isOver());
 }
 
@@ -65,7 +65,7 @@ TEST_F(MapBonusTest, TheLastPileEndsTheLevelWithEverything) {
     EXPECT_EQ(*bonusOvers, 1);
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_FLOAT_EQ(prizes[0].percentage, 1.0f);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 6);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 6);
 }
 
 TEST_F(MapBonusTest, TheLevelEndsOnceWhicheverComesFirst) {
@@ -80,7 +80,7 @@ TEST_F(MapBonusTest, TheLevelEndsOnceWhicheverComesFirst) {
         ManagerEvent::RaiseEvent(EventCMD::EVENT_BONUS_OVER, true);
         ASSERT_EQ(prizes.size(), 1u) << "time first: " << timeFirst;
         EXPECT_FLOAT_EQ(prizes[0].percentage, timeFirst ? 0.0f : 1.0f);
-        EXPECT_EQ(DataUseInGame::gameData->userLevel, 6) << "time first: " << timeFirst;
+        EXPECT_EQ(DataUseInGame::gameData()->userLevel, 6) << "time first: " << timeFirst;
         engine::Destroy(manager->gameObject()->transform().parent()->gameObject());
         Step();
     }
@@ -93,7 +93,7 @@ TEST_F(MapBonusTest, ALevelWithoutPilesEndsAtOnceWithoutANaN) {
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_FALSE(std::isnan(prizes[0].percentage));
     EXPECT_FLOAT_EQ(prizes[0].percentage, 1.0f);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 6);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 6);
 }
 
 TEST_F(MapBonusTest, ASecondGameStartBuildsNothingNew) {

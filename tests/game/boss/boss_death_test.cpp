@@ -7,7 +7,7 @@ using namespace Brasswick;
 using boss_test::BossTest;
 
 TEST_F(BossTest, HealthAndDamageGrowWithThePlayersLevelOnly) {
-    DataUseInGame::gameData->userLevel = 7;
+    DataUseInGame::gameData()->userLevel = 7;
     PlayerStateMachine* m = MakeMember({0, 0, 7});
     ASSERT_NE(m, nullptr);
     BossStateMachine* b = SpawnBoss("Units/BossOrange", {0, 0, 10}, [](BossStateMachine& x) {
@@ -28,7 +28,7 @@ TEST_F(BossTest, HealthAndDamageGrowWithThePlayersLevelOnly) {
 TEST_F(BossTest, TheHealthBarShowsTheRoundedShareLeft) {
     MakeMember({0, 0, -20});
     MakeHealthBar();
-    DataUseInGame::gameData->userLevel = 10;
+    DataUseInGame::gameData()->userLevel = 10;
     BossStateMachine* b = SpawnBoss("Units/BossGreen", {0, 0, 10}, [](BossStateMachine& x) { x.BaseHp = 100.0f; });
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(panel->activeSelf());

@@ -22,7 +22,7 @@ class BossTest : public squad_test::SquadTest {
 protected:
     void SetUp() override {
         SquadTest::SetUp();
-        DataUseInGame::gameData->userLevel = 1;
+        DataUseInGame::gameData()->userLevel = 1;
     }
 
     // Recorders live on the bus, which a scene load clears: call after the scene is up.

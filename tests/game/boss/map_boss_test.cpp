@@ -116,7 +116,7 @@ TEST_F(MapBossTest, ReachingTheArenaClosesItAndBringsTheBossOutOfThePortal) {
 }
 
 TEST_F(MapBossTest, TheBossDeathWinsOnceWithOneLevelUpAndOnePrize) {
-    DataUseInGame::gameData->userLevel = 7;
+    DataUseInGame::gameData()->userLevel = 7;
     ASSERT_NE(MakeLevel(), nullptr);
     BossStateMachine* b = BringBoss(4);
     ASSERT_NE(b, nullptr);
@@ -124,7 +124,7 @@ TEST_F(MapBossTest, TheBossDeathWinsOnceWithOneLevelUpAndOnePrize) {
     b->Hit(1e9f, nullptr, false);
     EXPECT_EQ(bossDeaths.size(), 1u);
     EXPECT_TRUE(level->isBossDead);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 8);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 8);
     ASSERT_EQ(gameOvers.size(), 1u);
     EXPECT_TRUE(gameOvers[0]);
     ASSERT_EQ(prizes.size(), 1u);
@@ -134,15 +134,15 @@ TEST_F(MapBossTest, TheBossDeathWinsOnceWithOneLevelUpAndOnePrize) {
     // A second death report, and a loss after the win (the last member falls to a late blow).
     Raise(EventCMD::EVENT_BOSS_DIE, 0);
     Raise(EventCMD::EVENT_GAME_OVER, false);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 8);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 8);
     EXPECT_EQ(prizes.size(), 1u);
     // The saved record has the new level, not only the one in memory.
     DataUseInGame::LoadData();
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 8);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 8);
 }
 
 TEST_F(MapBossTest, ALossReportsTheShareDoneOnceAndNoWinComesAfterIt) {
-    DataUseInGame::gameData->userLevel = 7;
+    DataUseInGame::gameData()->userLevel = 7;
     ASSERT_NE(MakeLevel(), nullptr);
     Raise(EventCMD::EVENT_DONE_SPWAN_ENEMY, 10);
     for (int i = 0; i < 4; ++i) Raise(EventCMD::EVENT_ENEMY_DIE, i + 1);
@@ -153,7 +153,7 @@ TEST_F(MapBossTest, ALossReportsTheShareDoneOnceAndNoWinComesAfterIt) {
     EXPECT_NEAR(prizes[0].percentage, 0.28f, 1e-6f);
     Raise(EventCMD::EVENT_BOSS_DIE, 0);  // a boss killed by a shot still in flight
     EXPECT_EQ(prizes.size(), 1u);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 7);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 7);
 }
 
 TEST_F(MapBossTest, ALossWithNothingPlacedReportsZero) {

@@ -103,14 +103,14 @@ TEST_F(BusTest, ARegistrationWhoseOwnerDiedIsNeverInvoked) {
 }
 
 TEST_F(BusTest, ClearEmptiesEverythingAndResetsTheTimeScale) {
-    ManagerGame::TIME_SCALE = 0.25f;
+    ManagerGame::TIME_SCALE() = 0.25f;
     ManagerEvent::RegEvent(EventCMD::EVENT_ENEMY_DIE, a, &Listener::OnInt);
     ManagerEvent::RaiseEventOnMainThread(EventCMD::EVENT_ENEMY_DIE, 1);
     ManagerGame::QueueAction([] {});
     ManagerGame::Clear();
     ManagerEvent::RaiseEvent(EventCMD::EVENT_ENEMY_DIE, 2);
     EXPECT_TRUE(a->got.empty());
-    EXPECT_EQ(ManagerGame::TIME_SCALE, 1.0f);
+    EXPECT_EQ(ManagerGame::TIME_SCALE(), 1.0f);
     EXPECT_EQ(ManagerGame::PendingActions(), 0u);
     EXPECT_EQ(ManagerGame::PendingEvents(), 0u);
 }

@@ -61,19 +61,19 @@ TEST_F(HelpersTest, TablesAreBareJsonArraysOfRecords) {
     EXPECT_EQ((*back)[0].NAME, "a");
     EXPECT_EQ((*back)[1].ID, 2);
 
-    CoreGame::DEV = true;
+    CoreGame::DEV() = true;
     EXPECT_FALSE(JsonHelper::GetJsonList<RowData>("[{").has_value());
     EXPECT_TRUE(LoggedError("RowData")) << "the type's name is in the error log";
     EXPECT_FALSE(JsonHelper::GetJsonList<RowData>(R"({"ID": 1})").has_value());
 }
 
 TEST_F(HelpersTest, DebugOutputOnlyWhileDevIsOn) {
-    CoreGame::DEV = false;
+    CoreGame::DEV() = false;
     Ez::Log("hidden");
     Ez::LogError("hidden error");
     EXPECT_TRUE(infos.empty());
     EXPECT_TRUE(errors.empty());
-    CoreGame::DEV = true;
+    CoreGame::DEV() = true;
     Ez::Log("shown");
     Ez::LogByte({1, 2, 255});
     ASSERT_EQ(infos.size(), 2u);
@@ -82,9 +82,9 @@ TEST_F(HelpersTest, DebugOutputOnlyWhileDevIsOn) {
 
 TEST_F(HelpersTest, TimeModScalesTheFrameTimeAndLocalPositions) {
     Step(1);
-    ManagerGame::TIME_SCALE = 2;
+    ManagerGame::TIME_SCALE() = 2;
     EXPECT_FLOAT_EQ(Ez::TimeMod(), engine::Time::deltaTime() * 2);
-    ManagerGame::TIME_SCALE = 1;
+    ManagerGame::TIME_SCALE() = 1;
     EXPECT_EQ(Ez::Lpos(nullptr), glm::vec2(0, 0));
     auto* g = engine::GameObject::Create();
     g->transform().SetLocalPosition({1, 2, 3});

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/core_game.h"
+#include "core/main_thread_queue.h"
 #include "core/manager_event.h"
 #include "core/manager_game.h"
 #include "engine_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(QueueTest, AThrowingActionIsDroppedAndTheDrainGoesOn) {
     int ran = 0;
     CoreGame::RunOnMainThread([] { throw std::runtime_error("bad"); });
     CoreGame::RunOnMainThread([&] { ++ran; });
-    CoreGame::DEV = true;
+    CoreGame::DEV() = true;
     CoreGame::FrameStep(1.0 / 60);
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(LoggedError("bad"));
@@ -75,12 +76,14 @@ TEST_F(QueueTest, EventsQueuedFromOtherThreadsAllArriveOnTheDrainingThread) {
     });
     std::vector<std::thread> threads;
     std::atomic<bool> go{false};
+    // A worker has no running game: it is handed the queue here, on the main thread.
+    std::shared_ptr<MainThreadQueue> queue = ManagerGame::MainThread();
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&] {
+        threads.emplace_back([&, queue] {
             while (!go) std::this_thread::yield();
             for (int i = 0; i < 500; ++i) {
-                ManagerEvent::RaiseEventOnMainThread(EventCMD::EVENT_EARN_COIN, 1);
-                CoreGame::RunOnMainThread([] {});
+                queue->QueueEvent(MyEvent(EventCMD::EVENT_EARN_COIN, 1));
+                queue->QueueAction([] {});
             }
         });
     go = true;

@@ -89,7 +89,7 @@ TEST_F(ContentTablesTest, EveryWeaponTypeIsDescribed) {
 
 TEST_F(ContentTablesTest, ConquestLevelsArePlayable) {
     DataUseInGame::LoadConquerLevelData();
-    const auto& levels = DataUseInGame::listLevelData;
+    const auto& levels = DataUseInGame::listLevelData();
     ASSERT_GE(levels.size(), 20u);
     for (size_t i = 0; i < levels.size(); ++i) {
         const ConquerLevelData& l = levels[i];

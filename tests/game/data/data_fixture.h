@@ -33,15 +33,13 @@ class DataTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Brasswick::CoreGame::DEV = true;
+        Brasswick::CoreGame::DEV() = true;
         store = std::make_shared<engine::MemoryPreferenceStore>();
         engine::Preferences::Use(store);
         clock = std::make_shared<engine::FixedClock>(kNowUnix, kOffsetMinutes);
         engine::Clock::SetLocalClock(clock);
-        ResetStatics();
     }
     void TearDown() override {
-        ResetStatics();
         engine::Clock::SetLocalClock(nullptr);
         engine::Preferences::Use(nullptr);
         engine::Resources::ClearCache();
@@ -49,22 +47,6 @@ protected:
         if (!tempRoot.empty()) std::filesystem::remove_all(tempRoot);
         EngineTest::TearDown();
     }
-    static void ResetStatics() {
-        using namespace Brasswick;
-        DataUseInGame::gameData.reset();
-        DataUseInGame::instance.Reset();
-        DataUseInGame::listLevelData.clear();
-        DataUseInGame::afterBattle = DataUseInGame::isWin = false;
-        QuestData::listQuestData.clear();
-        AchievementData::listAchievementData.clear();
-        BPProgressData::listBPProgress.clear();
-        BPRewardData::listBPData.clear();
-        InventoryData::listInventoryData.clear();
-        SaveGame::Sound = SaveGame::Music = true;
-        SaveGame::MapForceStart.clear();
-        SaveGame::MapForceStartID = -1;
-    }
-
     // Content from a fresh folder of this test's own (files written with WriteContent).
     void UseTempContent() {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -17,20 +17,20 @@ protected:
 TEST_F(DataUseInGameTest, ANewerInstanceDestroysTheObjectOfTheOlder) {
     DataUseInGame* first = Create("first");
     engine::Handle<engine::GameObject> firstObject(first->gameObject());
-    EXPECT_EQ(DataUseInGame::instance.Get(), first);
+    EXPECT_EQ(DataUseInGame::instance().Get(), first);
     DataUseInGame* second = Create("second");
-    EXPECT_EQ(DataUseInGame::instance.Get(), second);
+    EXPECT_EQ(DataUseInGame::instance().Get(), second);
     EXPECT_FALSE(firstObject) << "the older object reads as dead at once";
     Step();
-    EXPECT_EQ(DataUseInGame::instance.Get(), second);
+    EXPECT_EQ(DataUseInGame::instance().Get(), second);
 }
 
 TEST_F(DataUseInGameTest, CreationLoadsTheConquestLevelsAndTheMachineRatios) {
     DataUseInGame* data = Create("data");
-    ASSERT_FALSE(DataUseInGame::listLevelData.empty());
-    EXPECT_EQ(DataUseInGame::listLevelData.front().Level, 1);
+    ASSERT_FALSE(DataUseInGame::listLevelData().empty());
+    EXPECT_EQ(DataUseInGame::listLevelData().front().Level, 1);
     EXPECT_FALSE(data->gachaData.listSlotRatio.empty());
-    EXPECT_EQ(DataUseInGame::gameData, nullptr) << "creation does not touch the record";
+    EXPECT_EQ(DataUseInGame::gameData(), nullptr) << "creation does not touch the record";
 }
 
 TEST_F(DataUseInGameTest, LosingFocusSavesTheRecord) {
@@ -38,7 +38,7 @@ TEST_F(DataUseInGameTest, LosingFocusSavesTheRecord) {
     data->OnApplicationFocus(false);
     EXPECT_FALSE(store->HasKey(GameDataStore::kKey)) << "nothing loaded, nothing to save";
     DataUseInGame::LoadData();
-    DataUseInGame::gameData->userDiamond = 321;
+    DataUseInGame::gameData()->userDiamond = 321;
     data->OnApplicationFocus(true);
     EXPECT_FALSE(store->HasKey(GameDataStore::kKey));
     data->OnApplicationFocus(false);
@@ -54,20 +54,20 @@ TEST_F(DataUseInGameTest, LoadFileDataLogsAMissingResource) {
 
 TEST_F(DataUseInGameTest, MissingLevelTableLeavesTheListEmpty) {
     UseTempContent();
-    DataUseInGame::listLevelData.resize(3);
+    DataUseInGame::listLevelData().resize(3);
     DataUseInGame::LoadConquerLevelData();
-    EXPECT_TRUE(DataUseInGame::listLevelData.empty());
+    EXPECT_TRUE(DataUseInGame::listLevelData().empty());
     EXPECT_TRUE(LoggedError("File LevelData not found"));
 }
 
 TEST_F(DataUseInGameTest, ResetNewItemClearsTheMark) {
     DataUseInGame::ResetNewItem();  // before any load: nothing to do, no crash
     DataUseInGame::LoadData();
-    DataUseInGame::gameData->currentNewItemID = 4;
-    DataUseInGame::gameData->newItemProgress = 3;
+    DataUseInGame::gameData()->currentNewItemID = 4;
+    DataUseInGame::gameData()->newItemProgress = 3;
     DataUseInGame::ResetNewItem();
-    EXPECT_EQ(DataUseInGame::gameData->currentNewItemID, -1);
-    EXPECT_EQ(DataUseInGame::gameData->newItemProgress, 0);
+    EXPECT_EQ(DataUseInGame::gameData()->currentNewItemID, -1);
+    EXPECT_EQ(DataUseInGame::gameData()->newItemProgress, 0);
 }
 
 TEST_F(DataUseInGameTest, ADocumentCanNameTheComponentAndCarryItsRatios) {

@@ -11,8 +11,8 @@ class FirstStartTest : public data_test::DataTest {};
 
 TEST_F(FirstStartTest, NothingStoredGivesTheNewPlayerRecord) {
     DataUseInGame::LoadData();
-    ASSERT_NE(DataUseInGame::gameData, nullptr);
-    const GameData& d = *DataUseInGame::gameData;
+    ASSERT_NE(DataUseInGame::gameData(), nullptr);
+    const GameData& d = *DataUseInGame::gameData();
     EXPECT_EQ(d.userLevel, 1);
     EXPECT_EQ(d.userGold, 0);
     EXPECT_EQ(d.userDiamond, 0);
@@ -56,14 +56,14 @@ TEST_F(FirstStartTest, LoadingANewRecordStoresNothing) {
 TEST_F(FirstStartTest, SeasonEndIsThirtyDaysFromLocalNowInWholeSeconds) {
     DataUseInGame::LoadData();
     const double expected = 1772366400.0 + 120 * 60 + 62135596800.0 + 2592000.0;
-    EXPECT_EQ(DataUseInGame::gameData->endDateToSeconds, expected);
+    EXPECT_EQ(DataUseInGame::gameData()->endDateToSeconds, expected);
     // A 32-bit float could not hold it: the nearest float is minutes away.
     EXPECT_GT(std::abs(static_cast<double>(static_cast<float>(expected)) - expected), 60.0);
 }
 
 TEST_F(FirstStartTest, BattlePassAndAchievementsComeFromTheTables) {
     DataUseInGame::LoadData();
-    const GameData& d = *DataUseInGame::gameData;
+    const GameData& d = *DataUseInGame::gameData();
     const auto rewards = BPRewardData::GetListData();
     const auto achievements = AchievementData::GetListData();
     ASSERT_FALSE(rewards.empty());
@@ -82,9 +82,9 @@ TEST_F(FirstStartTest, BattlePassAndAchievementsComeFromTheTables) {
 TEST_F(FirstStartTest, WithoutTablesTheBattlePassAndAchievementsAreEmpty) {
     UseTempContent();
     DataUseInGame::LoadData();
-    EXPECT_TRUE(DataUseInGame::gameData->listBPSlot.empty());
-    EXPECT_TRUE(DataUseInGame::gameData->listBPProgress.empty());
-    EXPECT_TRUE(DataUseInGame::gameData->listAchievement.empty());
+    EXPECT_TRUE(DataUseInGame::gameData()->listBPSlot.empty());
+    EXPECT_TRUE(DataUseInGame::gameData()->listBPProgress.empty());
+    EXPECT_TRUE(DataUseInGame::gameData()->listAchievement.empty());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -19,7 +19,7 @@ protected:
     }
     const GameData& Load() {
         DataUseInGame::LoadData();
-        return *DataUseInGame::gameData;
+        return *DataUseInGame::gameData();
     }
 };
 

@@ -43,14 +43,14 @@ protected:
 
 TEST_F(SaveLoadTest, RoundTripGivesAnEqualRecord) {
     DataUseInGame::LoadData();
-    Fill(*DataUseInGame::gameData);
-    const GameData before = *DataUseInGame::gameData;
+    Fill(*DataUseInGame::gameData());
+    const GameData before = *DataUseInGame::gameData();
     DataUseInGame::SaveData();
     const std::string text = StoredText();
 
-    DataUseInGame::gameData.reset();
+    DataUseInGame::gameData().reset();
     DataUseInGame::LoadData();
-    const GameData& after = *DataUseInGame::gameData;
+    const GameData& after = *DataUseInGame::gameData();
     EXPECT_TRUE(after == before);
     EXPECT_EQ(GameDataStore::ToText(after), text);
     EXPECT_EQ(after.userGold, 12345);
@@ -60,19 +60,19 @@ TEST_F(SaveLoadTest, RoundTripGivesAnEqualRecord) {
     EXPECT_EQ(after.endDateToSeconds, 63912470401.0);
     EXPECT_EQ(after.tempListBonusMap, (std::vector<std::string>{"mapGold1", "mapGold2"}));
     EXPECT_EQ(after.currentEquipment[1].CurrentEquipment.weaponType, WeaponType::Turret);
-    EXPECT_FALSE(SaveGame::Music);
-    EXPECT_TRUE(SaveGame::Sound);
+    EXPECT_FALSE(SaveGame::Get().Music);
+    EXPECT_TRUE(SaveGame::Get().Sound);
 }
 
 TEST_F(SaveLoadTest, LoadingAgainDropsUnsavedChanges) {
     DataUseInGame::LoadData();
-    DataUseInGame::gameData->userGold = 100;
+    DataUseInGame::gameData()->userGold = 100;
     DataUseInGame::SaveData();
-    GameData* record = DataUseInGame::gameData.get();
+    GameData* record = DataUseInGame::gameData().get();
     record->userGold = 5000;
     record->listAchievement.clear();
     DataUseInGame::LoadData();
-    EXPECT_EQ(DataUseInGame::gameData.get(), record) << "the record is overwritten in place";
+    EXPECT_EQ(DataUseInGame::gameData().get(), record) << "the record is overwritten in place";
     EXPECT_EQ(record->userGold, 100);
     EXPECT_FALSE(record->listAchievement.empty());
 }
@@ -107,37 +107,37 @@ TEST_F(SaveLoadTest, SaveBeforeAnyLoadWritesNothing) {
     EXPECT_EQ(StoredText(), R"({"userGold":777,"userLevel":9})");
     EXPECT_TRUE(LoggedError("SaveData before LoadData"));
     DataUseInGame::LoadData();
-    EXPECT_EQ(DataUseInGame::gameData->userGold, 777);
+    EXPECT_EQ(DataUseInGame::gameData()->userGold, 777);
 }
 
 TEST_F(SaveLoadTest, DatesKeepWholeSecondsThroughTheStoredText) {
     DataUseInGame::LoadData();
     // One second apart: a float cannot tell these apart, the record must.
-    DataUseInGame::gameData->endDateToSeconds = 63912470401.0;
-    DataUseInGame::gameData->questStats.nextDateToSeconds = 63912470402.0;
+    DataUseInGame::gameData()->endDateToSeconds = 63912470401.0;
+    DataUseInGame::gameData()->questStats.nextDateToSeconds = 63912470402.0;
     DataUseInGame::SaveData();
     DataUseInGame::LoadData();
-    EXPECT_EQ(DataUseInGame::gameData->endDateToSeconds, 63912470401.0);
-    EXPECT_EQ(DataUseInGame::gameData->questStats.nextDateToSeconds, 63912470402.0);
+    EXPECT_EQ(DataUseInGame::gameData()->endDateToSeconds, 63912470401.0);
+    EXPECT_EQ(DataUseInGame::gameData()->questStats.nextDateToSeconds, 63912470402.0);
 }
 
 TEST_F(SaveLoadTest, AbsentFieldsKeepTheirDefaults) {
     store->SetString(GameDataStore::kKey, R"({"userGold":5,"userLevel":3,"sound":false})");
     DataUseInGame::LoadData();
-    const GameData& d = *DataUseInGame::gameData;
+    const GameData& d = *DataUseInGame::gameData();
     EXPECT_EQ(d.userGold, 5);
     EXPECT_EQ(d.userLevel, 3);
     EXPECT_EQ(d.leftTillGuarantee, 10);
     EXPECT_EQ(d.listRaidProgress.size(), 6u);
     EXPECT_EQ(d.tempListBossMap, GameDataDefaults::BossMaps());
-    EXPECT_FALSE(SaveGame::Sound);
-    EXPECT_TRUE(SaveGame::Music);
+    EXPECT_FALSE(SaveGame::Get().Sound);
+    EXPECT_TRUE(SaveGame::Get().Music);
 }
 
 TEST_F(SaveLoadTest, SoundSwitchesAreNotTouchedByANewRecord) {
-    SaveGame::Sound = false;
+    SaveGame::Get().Sound = false;
     DataUseInGame::LoadData();
-    EXPECT_FALSE(SaveGame::Sound);
+    EXPECT_FALSE(SaveGame::Get().Sound);
 }
 
 }  // namespace

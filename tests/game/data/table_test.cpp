@@ -52,12 +52,12 @@ TEST_F(TableTest, EveryTableLooksUpByItsOwnKeys) {
 TEST_F(TableTest, WholeFileReadsAnewEveryTimeAndLeavesTheCacheAlone) {
     WriteContent("Data/BPProgressData", R"([{"LEVEL":1,"ENEMY_REQUIRED":20}])");
     EXPECT_EQ(BPProgressData::GetListData().size(), 1u);
-    EXPECT_TRUE(BPProgressData::listBPProgress.empty());
+    EXPECT_TRUE(BPProgressData::listBPProgress().empty());
 
     // The lookup reads the file once more (it sees the new text) and keeps that copy.
     WriteContent("Data/BPProgressData", R"([{"LEVEL":1,"ENEMY_REQUIRED":99},{"LEVEL":2,"ENEMY_REQUIRED":5}])");
     EXPECT_EQ(BPProgressData::GetData(1)->ENEMY_REQUIRED, 99);
-    EXPECT_EQ(BPProgressData::listBPProgress.size(), 2u);
+    EXPECT_EQ(BPProgressData::listBPProgress().size(), 2u);
 
     // Later lookups use the cache; whole-file reads still see the file.
     WriteContent("Data/BPProgressData", R"([{"LEVEL":1,"ENEMY_REQUIRED":7}])");

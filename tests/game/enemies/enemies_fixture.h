@@ -22,7 +22,7 @@ class EnemiesTest : public squad_test::SquadTest {
 protected:
     void SetUp() override {
         SquadTest::SetUp();
-        DataUseInGame::gameData->userLevel = 1;
+        DataUseInGame::gameData()->userLevel = 1;
         ManagerEvent::RegEvent(EventCMD::EVENT_ENEMY_DIE, nullptr, [this](const EventPayload& p) {
             if (const int* id = PayloadAs<int>(p)) deaths.push_back(*id);
         });

@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_P(EnemyBalanceTest, ANewSquadWinsTheLevelButIsHurt) {
-    DataUseInGame::gameData->userLevel = GetParam().userLevel;
+    DataUseInGame::gameData()->userLevel = GetParam().userLevel;
     PlayerStateMachine* centre = MakeMember({0, 0, 0});
     ASSERT_NE(centre, nullptr);
     squad->AddAlly(WeaponType::Pistol, MobController::kAllyMember, 1);

@@ -20,7 +20,7 @@ class EnemyScalingTest : public EnemiesTest, public ::testing::WithParamInterfac
 
 TEST_P(EnemyScalingTest, HealthAndDamageFollowLevelAndDifficultySpeedDoesNot) {
     EmptyScene();
-    DataUseInGame::gameData->userLevel = 5;
+    DataUseInGame::gameData()->userLevel = 5;
     engine::GameObject* t = engine::Resources::LoadPrefab("Units/Enemy");
     ASSERT_NE(t, nullptr);
     auto* e = engine::Instantiate(t)->GetComponent<EnemyStateMachine>();

@@ -32,10 +32,6 @@ namespace home_test {
 // services fixture's also steps the driver, which would run timers twice).
 class HomeTest : public services_testing::GameScreenTest {
 protected:
-    void SetUp() override {
-        Brasswick::MapData::isInRaid = false;
-        GameScreenTest::SetUp();
-    }
     void InstallWorldSystems() override {
         engine::InstallNav(engine());
         engine::InstallPhysics(engine());

@@ -35,7 +35,7 @@ TEST_F(HomeStartTest, ANewGameShowsItsRecordAndPointsAtTheStartButton) {
     EXPECT_FALSE(Shown(home->joystick));
     EXPECT_FALSE(Shown(home->panelProgress));
     EXPECT_FALSE(home->btnBooster3->Disable());
-    EXPECT_EQ(ConfigSDK::currLevel, 1);
+    EXPECT_EQ(ConfigSDK::instance().currLevel, 1);
     EXPECT_EQ(ManagerTutorial::CurrentTuT(), TutType::GAME_START);
     ASSERT_TRUE(ManagerTutorial::Instance()->target);
     EXPECT_EQ(ManagerTutorial::Instance()->target.Get(), home->btnStart->gameObject());

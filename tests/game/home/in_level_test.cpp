@@ -126,7 +126,7 @@ TEST_F(InLevelTest, TheSettingsBarSwitchesAndStoresMusicAndSound) {
     ASSERT_TRUE(bar->imgMusic && bar->imgSound);
     EXPECT_EQ(bar->imgMusic->sprite, bar->sprMusicOff);
     EXPECT_EQ(bar->btnMusic->Img()->sprite, "Sprites/Interface/ButtonBlue") << "the button keeps its face";
-    EXPECT_FALSE(SaveGame::Music) << "heard at once";
+    EXPECT_FALSE(SaveGame::Get().Music) << "heard at once";
     EXPECT_FALSE(Stored().music) << "and kept for the next load";
     bar->ToggleSound();
     bar->ToggleSound();

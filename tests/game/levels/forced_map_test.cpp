@@ -16,9 +16,9 @@ TEST_F(LevelsTest, ARaidChosenFromTheMenuReloadsAndStartsAtOnce) {
     // The scene was reloaded at the end of that frame; its manager has not started yet.
     ASSERT_NE(ManagerGameplay::Instance(), nullptr);
     EXPECT_EQ(ManagerGameplay::Instance()->mapData.Get(), nullptr);
-    EXPECT_EQ(SaveGame::MapForceStart, "mapRaid3");
-    EXPECT_EQ(SaveGame::MapForceStartID, 3);
-    EXPECT_EQ(SaveGame::diff, GameDifficulty::NIGHTMARE);
+    EXPECT_EQ(SaveGame::Get().MapForceStart, "mapRaid3");
+    EXPECT_EQ(SaveGame::Get().MapForceStartID, 3);
+    EXPECT_EQ(SaveGame::Get().diff, GameDifficulty::NIGHTMARE);
     // The bus was cleared before the reload.
     ManagerEvent::RaiseEvent(EventCMD::EVENT_ENEMY_DIE, 1);
     EXPECT_EQ(oldListeners, 0);
@@ -33,12 +33,12 @@ TEST_F(LevelsTest, ARaidChosenFromTheMenuReloadsAndStartsAtOnce) {
     ASSERT_NE(raid, nullptr);
     EXPECT_EQ(raid->difficulty, GameDifficulty::NIGHTMARE);
     EXPECT_TRUE(raid->hasChestReward);
-    EXPECT_TRUE(MapData::isInRaid);
+    EXPECT_TRUE(MapData::isInRaid());
     EXPECT_EQ(gameStarts, 1);
     // Consumed by this load, except the id the end of the raid reads.
-    EXPECT_EQ(SaveGame::MapForceStart, "");
-    EXPECT_EQ(SaveGame::diff, GameDifficulty::NORMAL);
-    EXPECT_EQ(SaveGame::MapForceStartID, 3);
+    EXPECT_EQ(SaveGame::Get().MapForceStart, "");
+    EXPECT_EQ(SaveGame::Get().diff, GameDifficulty::NORMAL);
+    EXPECT_EQ(SaveGame::Get().MapForceStartID, 3);
     // The player's level is untouched: the next ordinary load is level 3's map again.
     StartScene();
     EXPECT_EQ(ManagerGameplay::Instance()->loadedChoice().mapName, "map1");
@@ -52,12 +52,12 @@ struct BadForcedMap {
 class BadForcedMapTest : public LevelsTest, public ::testing::WithParamInterface<BadForcedMap> {};
 
 TEST_P(BadForcedMapTest, IsDroppedAndTheRotationPlays) {
-    SaveGame::MapForceStart = GetParam().name;
-    SaveGame::diff = GameDifficulty::HARD;
+    SaveGame::Get().MapForceStart = GetParam().name;
+    SaveGame::Get().diff = GameDifficulty::HARD;
     CountGameStarts();
     ManagerGameplay* manager = LoadLevel(2);
-    EXPECT_EQ(SaveGame::MapForceStart, "");
-    EXPECT_EQ(SaveGame::diff, GameDifficulty::NORMAL);
+    EXPECT_EQ(SaveGame::Get().MapForceStart, "");
+    EXPECT_EQ(SaveGame::Get().diff, GameDifficulty::NORMAL);
     ASSERT_NE(manager->mapData.Get(), nullptr);
     EXPECT_EQ(manager->loadedChoice().mapName, "map1");
     EXPECT_EQ(manager->loadedChoice().kind, LevelKind::Normal);
@@ -78,15 +78,15 @@ INSTANTIATE_TEST_SUITE_P(Names, BadForcedMapTest,
 TEST_F(LevelsTest, AnUnsafeNameInTheSavedRotationIsNeverLoaded) {
     // Repair drops it when the record is read back; a name that reaches the loader anyway is refused.
     DataUseInGame::LoadData();
-    DataUseInGame::gameData->tempListAlphabetMap = {"../Scenes/Gameplay"};
-    DataUseInGame::gameData->userLevel = 2;
+    DataUseInGame::gameData()->tempListAlphabetMap = {"../Scenes/Gameplay"};
+    DataUseInGame::gameData()->userLevel = 2;
     ManagerGameplay* manager = StartScene();
     EXPECT_EQ(manager->mapData.Get(), nullptr);
     EXPECT_TRUE(LoggedError("refused level name"));
 
     DataUseInGame::SaveData();
     DataUseInGame::LoadData();
-    EXPECT_TRUE(DataUseInGame::gameData->tempListAlphabetMap.empty());
+    EXPECT_TRUE(DataUseInGame::gameData()->tempListAlphabetMap.empty());
     StartScene();
     ASSERT_NE(ManagerGameplay::Instance()->mapData.Get(), nullptr);  // a random normal map instead
 }

@@ -40,13 +40,13 @@ protected:
 
 TEST_F(GameEntryTest, StartLoadsANewRecordAndStopStoresItInTheDataFolder) {
     StartGame(engine(), options);
-    ASSERT_NE(DataUseInGame::gameData, nullptr);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 1);
+    ASSERT_NE(DataUseInGame::gameData(), nullptr);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 1);
     EXPECT_TRUE(engine::Preferences::Current().persistent());
     EXPECT_EQ(StoredRecord(), "");  // a new record is not stored before the first save
 
-    DataUseInGame::gameData->userLevel = 6;
-    DataUseInGame::gameData->userGold = 1234;
+    DataUseInGame::gameData()->userLevel = 6;
+    DataUseInGame::gameData()->userGold = 1234;
     StopGame(engine());
     engine::Json stored;
     ASSERT_TRUE(engine::ParseJson(StoredRecord(), stored));
@@ -56,11 +56,11 @@ TEST_F(GameEntryTest, StartLoadsANewRecordAndStopStoresItInTheDataFolder) {
 
     // The next run reads it back from the same file.
     engine::Preferences::Use(std::make_shared<engine::SqlitePreferenceStore>(dir));
-    DataUseInGame::gameData.reset();
+    DataUseInGame::gameData().reset();
     DataUseInGame::LoadData();
-    ASSERT_NE(DataUseInGame::gameData, nullptr);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 6);
-    EXPECT_EQ(DataUseInGame::gameData->userGold, 1234);
+    ASSERT_NE(DataUseInGame::gameData(), nullptr);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 6);
+    EXPECT_EQ(DataUseInGame::gameData()->userGold, 1234);
 }
 
 TEST_F(GameEntryTest, StopBeforeAnyLoadLeavesTheStoredRecordAlone) {
@@ -69,7 +69,7 @@ TEST_F(GameEntryTest, StopBeforeAnyLoadLeavesTheStoredRecordAlone) {
         seeded.SetString("gamedata", R"({"userLevel": 9})");
     }
     engine::Preferences::Use(std::make_shared<engine::SqlitePreferenceStore>(dir));
-    DataUseInGame::gameData.reset();
+    DataUseInGame::gameData().reset();
     StopGame(engine());
     EXPECT_EQ(StoredRecord(), R"({"userLevel": 9})");
 }

@@ -45,9 +45,6 @@ protected:
         Brasswick::RegisterGameComponents();  // once per type; later calls change nothing
         engine::InstallNav(engine());
         engine::InstallPhysics(engine());
-        Brasswick::ManagerGame::Clear();
-        Brasswick::SaveGame::diff = Brasswick::GameDifficulty::NORMAL;
-        Brasswick::MapData::isInRaid = false;
         engine::SceneManager::RegisterBuilder(kTestScene, [](engine::Scene& scene) {
             auto* root = engine::GameObject::Create("Gameplay", &scene);
             auto* manager = root->AddComponent<Brasswick::ManagerGameplay>();
@@ -62,15 +59,15 @@ protected:
         });
     }
     void TearDown() override {
+        // The bus is still process-wide: a test's listeners must not outlive the test.
         Brasswick::ManagerGame::Clear();
-        Brasswick::SaveGame::diff = Brasswick::GameDifficulty::NORMAL;
         DataTest::TearDown();
     }
 
     // A new player's record at `userLevel`, then the test scene loaded and started.
     Brasswick::ManagerGameplay* LoadLevel(int userLevel) {
         Brasswick::DataUseInGame::LoadData();
-        Brasswick::DataUseInGame::gameData->userLevel = userLevel;
+        Brasswick::DataUseInGame::gameData()->userLevel = userLevel;
         return StartScene();
     }
     Brasswick::ManagerGameplay* StartScene() {

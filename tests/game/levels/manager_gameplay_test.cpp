@@ -50,7 +50,7 @@ TEST_P(LevelForNumberTest, LoadsTintsAndPlacesTheSquad) {
     EXPECT_EQ(squad->transform().position(), map->TeamSpawnPosition->transform().position());
     EXPECT_EQ(squad->freeToMove(), map->managerBoss.Get() != nullptr);
     EXPECT_EQ(map->mobController.Get(), squad);
-    EXPECT_EQ(MapData::isInRaid, map->managerRaid.Get() != nullptr);
+    EXPECT_EQ(MapData::isInRaid(), map->managerRaid.Get() != nullptr);
 
     // Everything the level kind wakes at game start sleeps until then.
     for (engine::Component* part : std::initializer_list<engine::Component*>{
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(NewRecord, LevelForNumberTest,
 
 TEST_F(LevelsTest, ARotationFurtherOnLoadsItsNextMap) {
     DataUseInGame::LoadData();
-    GameData& d = *DataUseInGame::gameData;
+    GameData& d = *DataUseInGame::gameData();
     d.tempListAlphabetMap.erase(d.tempListAlphabetMap.begin(), d.tempListAlphabetMap.begin() + 3);
     d.tempListBossMap.erase(d.tempListBossMap.begin());
     d.userLevel = 12;
@@ -99,7 +99,7 @@ TEST_F(LevelsTest, ARotationFurtherOnLoadsItsNextMap) {
 
 TEST_F(LevelsTest, AUsedUpRotationDrawsFromTheFullList) {
     DataUseInGame::LoadData();
-    GameData& d = *DataUseInGame::gameData;
+    GameData& d = *DataUseInGame::gameData();
     d.tempListAlphabetMap.clear();
     d.userLevel = 22;
     std::set<std::string> seen;
@@ -124,8 +124,8 @@ TEST_F(LevelsTest, TheRotationLevelDoesNotStartByItself) {
 
 TEST_F(LevelsTest, AMissingLevelObjectLeavesTheSceneWithoutALevel) {
     DataUseInGame::LoadData();
-    DataUseInGame::gameData->tempListAlphabetMap = {"mapThatIsNotThere"};
-    DataUseInGame::gameData->userLevel = 2;
+    DataUseInGame::gameData()->tempListAlphabetMap = {"mapThatIsNotThere"};
+    DataUseInGame::gameData()->userLevel = 2;
     CountGameStarts();
     ManagerGameplay* manager = StartScene();
     EXPECT_EQ(manager->mapData.Get(), nullptr);
@@ -140,8 +140,8 @@ TEST_F(LevelsTest, ALevelDocumentWithoutAKindIsReportedAndRemoved) {
     engine::Json doc = {{"name", "mapBare"}, {"children", engine::Json::array({{{"name", "TeamSpawnPosition"}}})}};
     engine::Resources::AddDocument("Map/mapBare", doc);
     DataUseInGame::LoadData();
-    DataUseInGame::gameData->tempListAlphabetMap = {"mapBare"};
-    DataUseInGame::gameData->userLevel = 2;
+    DataUseInGame::gameData()->tempListAlphabetMap = {"mapBare"};
+    DataUseInGame::gameData()->userLevel = 2;
     ManagerGameplay* manager = StartScene();
     Step();
     EXPECT_EQ(manager->mapData.Get(), nullptr);
@@ -161,10 +161,10 @@ class RotationAfterResultTest : public LevelsTest, public ::testing::WithParamIn
 TEST_P(RotationAfterResultTest, DropsTheFirstNameOfTheKindJustPlayedAndSaves) {
     const PrizeCase c = GetParam();
     LoadLevel(c.userLevelAtResult);
-    const GameData before = *DataUseInGame::gameData;
+    const GameData before = *DataUseInGame::gameData();
     store->DeleteAll();
     ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, EndGameData{c.isWin, 1, false});
-    const GameData& after = *DataUseInGame::gameData;
+    const GameData& after = *DataUseInGame::gameData();
     const std::string list = c.list;
     auto dropped = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
         return b.size() + 1 == a.size() && std::equal(b.begin(), b.end(), a.begin() + 1);
@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Results, RotationAfterResultTest,
 TEST_F(LevelsTest, AWonBonusLevelKeepsTheBonusRotationSoLevelTenPlaysItAgain) {
     LoadLevel(4);
     ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, EndGameData{true, 1, true});
-    EXPECT_EQ(DataUseInGame::gameData->tempListBonusMap.front(), "mapGold0");
-    DataUseInGame::gameData->userLevel = 10;
+    EXPECT_EQ(DataUseInGame::gameData()->tempListBonusMap.front(), "mapGold0");
+    DataUseInGame::gameData()->userLevel = 10;
     StartScene();
     EXPECT_EQ(ManagerGameplay::Instance()->loadedChoice().mapName, "mapGold0");
 }
@@ -212,7 +212,7 @@ TEST_F(LevelsTest, APrizeSentByPointerCountsTheSame) {
     LoadLevel(4);
     const EndGameData end{true, 1, false};
     ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, &end);
-    EXPECT_EQ(DataUseInGame::gameData->tempListAlphabetMap.front(), "map4");
+    EXPECT_EQ(DataUseInGame::gameData()->tempListAlphabetMap.front(), "map4");
 }
 
 TEST_F(LevelsTest, ToggleGroundShowsExactlyOne) {

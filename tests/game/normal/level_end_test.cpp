@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NormalLevelTest, ALossBeforeTheFinalFightCountsOnlyThePlacedEnemies) {
     ASSERT_NE(MakeLevel({3, 4}), nullptr);
-    const int levelBefore = DataUseInGame::gameData->userLevel;
+    const int levelBefore = DataUseInGame::gameData()->userLevel;
     PlaceEnemies(12);
     KillPlaced(10);
     Raise(EventCMD::EVENT_GAME_OVER, false);
@@ -46,7 +46,7 @@ TEST_F(NormalLevelTest, ALossBeforeTheFinalFightCountsOnlyThePlacedEnemies) {
     EXPECT_FALSE(prizes[0].isWin);
     EXPECT_FALSE(prizes[0].isBonus);
     EXPECT_NEAR(prizes[0].percentage, 10.0f / 12.0f, 1e-6f);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, levelBefore) << "a loss does not move the player on";
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, levelBefore) << "a loss does not move the player on";
     EXPECT_FALSE(joystick->gameObject()->activeSelf());
 }
 
@@ -63,14 +63,14 @@ TEST_F(NormalLevelTest, ALossInTheFinalFightCountsEveryWave) {
 
 TEST_F(NormalLevelTest, VictorySavesTheNextPlayerLevelBeforeThePrize) {
     ASSERT_NE(MakeLevel({2}), nullptr);
-    DataUseInGame::gameData->userLevel = 6;
+    DataUseInGame::gameData()->userLevel = 6;
     DataUseInGame::SaveData();
     StartFinalFight(3);
     KillActiveWaveEnemies();
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_TRUE(prizes[0].isWin);
     EXPECT_EQ(savedAtPrize, (std::vector<int>{7})) << "saved before EVENT_CALCULATE_PRIZE";
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 7);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 7);
     EXPECT_EQ(SavedUserLevel(), 7);
 }
 
@@ -104,7 +104,7 @@ TEST_P(LateReportTest, TheLevelEndIsHandledOnce) {
     ASSERT_EQ(prizes[0].isWin, GetParam().won);
     const int oversAtEnd = *overs;
     const std::string saved = SavedText();
-    const int userLevel = DataUseInGame::gameData->userLevel;
+    const int userLevel = DataUseInGame::gameData()->userLevel;
 
     switch (GetParam().late) {
         case Late::Win: Raise(EventCMD::EVENT_GAME_OVER, true); break;
@@ -117,7 +117,7 @@ TEST_P(LateReportTest, TheLevelEndIsHandledOnce) {
     }
     EXPECT_EQ(prizes.size(), 1u) << "no second EVENT_CALCULATE_PRIZE";
     EXPECT_EQ(SavedText(), saved);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, userLevel);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, userLevel);
     if (GetParam().late == Late::FinalFightDeath) {
         EXPECT_EQ(*overs, oversAtEnd) << "a loss is not turned into a win";
         EXPECT_FALSE(squad->isVictory);

@@ -56,7 +56,7 @@ TEST_F(RaidTest, TheStartBringsTheRaidUpOnceWithTheLevelsDifficulty) {
     ASSERT_NE(MakeLevel({{{0, 1, 0}}, {{0, 1, 1}}}, {}, {}, GameDifficulty::HARD, true), nullptr);
     EXPECT_TRUE(level->hasChestReward);
     EXPECT_EQ(level->difficulty, GameDifficulty::HARD);
-    EXPECT_TRUE(MapData::isInRaid);
+    EXPECT_TRUE(MapData::isInRaid());
     Start();
     EXPECT_TRUE(level->started());
     EXPECT_TRUE(raid()->gameObject()->activeSelf());
@@ -70,7 +70,7 @@ TEST_F(RaidTest, TheStartBringsTheRaidUpOnceWithTheLevelsDifficulty) {
 }
 
 TEST_F(RaidTest, AWonRotationRaidRaisesTheLevelOncePaysInFullAndHidesTheStick) {
-    DataUseInGame::gameData->userLevel = 5;
+    DataUseInGame::gameData()->userLevel = 5;
     DataUseInGame::SaveData();
     ASSERT_NE(MakeLevel({{{0, 2, 0}}}), nullptr);
     joystick->gameObject()->SetActive(true);
@@ -82,7 +82,7 @@ TEST_F(RaidTest, AWonRotationRaidRaisesTheLevelOncePaysInFullAndHidesTheStick) {
     EXPECT_TRUE(prizes[0].isWin);
     EXPECT_FALSE(prizes[0].isBonus);
     EXPECT_FLOAT_EQ(prizes[0].percentage, 1.0f);
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 6);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 6);
     EXPECT_EQ(SavedUserLevel(), 6);
     EXPECT_FALSE(joystick->gameObject()->activeSelf());
     EXPECT_EQ(raidRewards, 0);
@@ -94,7 +94,7 @@ TEST_F(RaidTest, AWonRotationRaidRaisesTheLevelOncePaysInFullAndHidesTheStick) {
 }
 
 TEST_F(RaidTest, ALostRotationRaidReportsTheShareKilled) {
-    DataUseInGame::gameData->userLevel = 5;
+    DataUseInGame::gameData()->userLevel = 5;
     DataUseInGame::SaveData();
     ASSERT_NE(MakeLevel({{{0, 20, 0}, {0, 10, 1}}, {{0, 10, 2}}}), nullptr);
     Start();
@@ -120,10 +120,10 @@ class ChosenRaidEndTest : public RaidTest, public ::testing::WithParamInterface<
 
 TEST_P(ChosenRaidEndTest, AdvancesThatRaidsSavedProgressAndPaysNoLevelPrize) {
     const ChosenCase& c = GetParam();
-    DataUseInGame::gameData->userLevel = 9;
-    DataUseInGame::gameData->listRaidProgress[3].mapProgress = c.before;
+    DataUseInGame::gameData()->userLevel = 9;
+    DataUseInGame::gameData()->listRaidProgress[3].mapProgress = c.before;
     DataUseInGame::SaveData();
-    SaveGame::MapForceStartID = 3;
+    SaveGame::Get().MapForceStartID = 3;
     ASSERT_NE(MakeLevel({{{0, 2, 0}}}, {}, {}, c.difficulty, true), nullptr);
     Start();
     SpawnWholeWave();
@@ -133,8 +133,8 @@ TEST_P(ChosenRaidEndTest, AdvancesThatRaidsSavedProgressAndPaysNoLevelPrize) {
         ManagerEvent::RaiseEvent(EventCMD::EVENT_GAME_OVER, false);
     EXPECT_EQ(raidRewards, 1);
     EXPECT_TRUE(prizes.empty()) << "a chosen raid is paid by its chest, not the level results";
-    EXPECT_EQ(DataUseInGame::gameData->userLevel, 9);
-    EXPECT_EQ(DataUseInGame::gameData->listRaidProgress[3].mapProgress, c.after);
+    EXPECT_EQ(DataUseInGame::gameData()->userLevel, 9);
+    EXPECT_EQ(DataUseInGame::gameData()->listRaidProgress[3].mapProgress, c.after);
     auto saved = GameDataStore::Read(*store);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->listRaidProgress[3].mapProgress, c.after);
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChosenRaidEndTest,
                                            ChosenCase{GameDifficulty::HARD, false, 1, 1}));
 
 TEST_F(RaidTest, HardThenNormalWinsLeaveTheProgressAtTwo) {
-    DataUseInGame::gameData->listRaidProgress[1].mapProgress = 1;
+    DataUseInGame::gameData()->listRaidProgress[1].mapProgress = 1;
     DataUseInGame::SaveData();
-    SaveGame::MapForceStartID = 1;
+    SaveGame::Get().MapForceStartID = 1;
     for (GameDifficulty d : {GameDifficulty::HARD, GameDifficulty::NORMAL}) {
         ManagerGame::Clear();
         ASSERT_NE(MakeLevel({{{0, 1, 0}}}, {}, {}, d, true), nullptr);

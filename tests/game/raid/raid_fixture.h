@@ -108,7 +108,7 @@ protected:
     void SetUp() override {
         SquadTest::SetUp();
         engine::ComponentRegistry::Register<StandInEnemy>("StandInEnemy");
-        DataUseInGame::gameData->userLevel = 1;
+        DataUseInGame::gameData()->userLevel = 1;
     }
 
     // The squad, the interface, then the level as level loading leaves it: handed the squad,

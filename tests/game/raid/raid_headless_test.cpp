@@ -36,9 +36,9 @@ protected:
             prefs.Flush();
         }
         if (!menuRaid.empty()) {
-            SaveGame::MapForceStart = menuRaid;
-            SaveGame::MapForceStartID = menuRaid.back() - '0';
-            SaveGame::diff = difficulty;
+            SaveGame::Get().MapForceStart = menuRaid;
+            SaveGame::Get().MapForceStartID = menuRaid.back() - '0';
+            SaveGame::Get().diff = difficulty;
         }
         Brasswick::GameStartOptions options = Options("Gameplay", false);
         options.seed = seed;

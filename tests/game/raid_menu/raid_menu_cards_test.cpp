@@ -165,7 +165,7 @@ TEST_F(RaidMenuTest, DamagedSavedRaidsShowSaneCardsAndStartNothing) {
     for (auto& b : popup->arrButton) EXPECT_TRUE(b->Disable());
     popup->Choose(0);
     Frame();
-    EXPECT_EQ(SaveGame::MapForceStart, "") << "no raid that does not exist is started";
+    EXPECT_EQ(SaveGame::Get().MapForceStart, "") << "no raid that does not exist is started";
     EXPECT_NE(Open<PopupChooseDifficulty>(), nullptr);
 }
 

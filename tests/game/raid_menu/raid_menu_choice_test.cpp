@@ -32,9 +32,9 @@ TEST_F(RaidChoiceTest, ChoosingHardReloadsIntoThatRaidWithItsChest) {
     OpenDifficultyOfRaidOne();
     Tap(*Control(kDifficulty + "Hard"));
     // The level loader took the choice and asked for the reload, which happened at the frame's end.
-    EXPECT_EQ(SaveGame::MapForceStart, "mapRaid1");
-    EXPECT_EQ(SaveGame::MapForceStartID, 1);
-    EXPECT_EQ(SaveGame::diff, GameDifficulty::HARD);
+    EXPECT_EQ(SaveGame::Get().MapForceStart, "mapRaid1");
+    EXPECT_EQ(SaveGame::Get().MapForceStartID, 1);
+    EXPECT_EQ(SaveGame::Get().diff, GameDifficulty::HARD);
     Frame();
     ManagerGameplay* manager = ManagerGameplay::Instance();
     ASSERT_NE(manager, nullptr);
@@ -76,7 +76,7 @@ TEST_F(RaidChoiceTest, ALockedDifficultyTakesNoPressEvenOneThatArrivesAnyway) {
     ASSERT_TRUE(nightmare && nightmare->act);
     nightmare->act();
     Frame();
-    EXPECT_EQ(SaveGame::MapForceStart, "");
+    EXPECT_EQ(SaveGame::Get().MapForceStart, "");
     EXPECT_NE(Open<PopupChooseDifficulty>(), nullptr);
     EXPECT_NE(Open<PopupRaidLevel>(), nullptr);
 }

@@ -32,9 +32,9 @@ protected:
         HomeTest::TearDown();
     }
     static void ForgetChosenRaid() {
-        Brasswick::SaveGame::MapForceStart.clear();
-        Brasswick::SaveGame::diff = Brasswick::GameDifficulty::NORMAL;
-        Brasswick::SaveGame::MapForceStartID = -1;
+        Brasswick::SaveGame::Get().MapForceStart.clear();
+        Brasswick::SaveGame::Get().diff = Brasswick::GameDifficulty::NORMAL;
+        Brasswick::SaveGame::Get().MapForceStartID = -1;
     }
 
     // Home at `level` with the tutorial at `tut`, its entrance finished.

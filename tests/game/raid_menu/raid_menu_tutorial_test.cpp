@@ -58,8 +58,8 @@ TEST_F(RaidTutorialTest, OpenRaidLeadsThroughModeLevelAndDifficultyToTheQuestSte
     Tap(*Control(kDifficulty + "Normal"));
     EXPECT_EQ(data().currentTut, TutType::QUEST_OPEN);
     EXPECT_EQ(Stored().currentTut, TutType::QUEST_OPEN);
-    EXPECT_EQ(SaveGame::MapForceStart, "mapRaid0");
-    EXPECT_EQ(SaveGame::diff, GameDifficulty::NORMAL);
+    EXPECT_EQ(SaveGame::Get().MapForceStart, "mapRaid0");
+    EXPECT_EQ(SaveGame::Get().diff, GameDifficulty::NORMAL);
     Frame();
     ASSERT_NE(ManagerGameplay::Instance(), nullptr);
     EXPECT_EQ(ManagerGameplay::Instance()->loadedChoice().path, "Map/mapRaid0");

@@ -89,8 +89,8 @@ protected:
         ads->interstitialReady = true;
         MakeController();
         Frame();
-        Brasswick::ConfigSDK::currLevel = 5;
-        Brasswick::AdsController::m_TimeShowInterstitial = 0;
+        Brasswick::ConfigSDK::instance().currLevel = 5;
+        Brasswick::AdsController::pacing().m_TimeShowInterstitial = 0;
     }
     // The scripted network answers the video shown last.
     void AnswerVideo(bool completed) {

@@ -74,7 +74,7 @@ TEST_F(AdPacingTest, BackButtonInterstitialsNeedTheRemoteSwitch) {
     ads->interstitialReady = true;
     c->ShowInterAd(nullptr, AdPlacement::turnoffshop, true);
     EXPECT_EQ(Shown(), 0);
-    ConfigSDK::ENABLE_INTER_BACK_POPUP = true;
+    ConfigSDK::instance().ENABLE_INTER_BACK_POPUP = true;
     c->ShowInterAd(nullptr, AdPlacement::turnoffshop, true);
     EXPECT_EQ(Shown(), 1);
 }
@@ -83,7 +83,7 @@ TEST_F(AdPacingTest, NoInterstitialWhenNoneIsLoadedOrTheLevelIsNegative) {
     Frame(0.5);
     c->ShowInterAd(nullptr, AdPlacement::turnoffshop, false);
     EXPECT_EQ(Shown(), 0);
-    ConfigSDK::currLevel = -1;
+    ConfigSDK::instance().currLevel = -1;
     TryInterstitial();
     EXPECT_EQ(Shown(), 0);
 }
@@ -130,7 +130,7 @@ TEST_F(AdPacingTest, RewardedCloseNeverShortensALongerGap) {
 }
 
 TEST_F(AdPacingTest, AfterRemoteDefaultsARewardedCloseGapIsOneSecond) {
-    AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO = 1.0;
+    AdsController::pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO = 1.0;
     Frame(0.5);
     ads->rewardedReady = true;
     c->ShowRewardedVideo([](bool) {}, nullptr, AdPlacement::upgradefreebooster);
@@ -145,14 +145,14 @@ TEST_F(AdPacingTest, WithNoNetworkTheFirstLoadsStartSevenSecondsAfterStart) {
     Wait(6.5);
     EXPECT_EQ(ads->Count("load:interstitial"), 0);
     EXPECT_EQ(ads->Count("load:rewarded"), 0);
-    EXPECT_FALSE(ConfigSDK::FIRST_LOAD_ADS_DONE);
+    EXPECT_FALSE(ConfigSDK::instance().FIRST_LOAD_ADS_DONE);
     Wait(0.7);
     EXPECT_EQ(ads->Count("load:interstitial"), 1);
     EXPECT_EQ(ads->Count("load:rewarded"), 1);
     FromSdkThread([&] { ads->listener->OnInterstitialLoadFailed("no connection"); });
-    EXPECT_FALSE(ConfigSDK::FIRST_LOAD_ADS_DONE) << "not until the main thread has it";
+    EXPECT_FALSE(ConfigSDK::instance().FIRST_LOAD_ADS_DONE) << "not until the main thread has it";
     Frame();
-    EXPECT_TRUE(ConfigSDK::FIRST_LOAD_ADS_DONE) << "a failed first load counts as finished";
+    EXPECT_TRUE(ConfigSDK::instance().FIRST_LOAD_ADS_DONE) << "a failed first load counts as finished";
     Wait(10);
     EXPECT_EQ(ads->Count("load:interstitial"), 2) << "retried after 2 s";
 }
@@ -191,7 +191,7 @@ TEST_F(AdPacingTest, TheBannerShowsWhenLoadedAndRetriesEveryThreeSeconds) {
     EXPECT_EQ(ads->Count("display:banner"), 1);
     Wait(4);
     EXPECT_EQ(ads->Count("load:banner"), 2) << "no retry once loaded";
-    AdsController::SCREEN_SHOW_BANNER = false;
+    AdsController::pacing().SCREEN_SHOW_BANNER = false;
     c->ShowBannerAd();
     EXPECT_EQ(ads->calls.back(), "hide:banner");
 }

@@ -30,7 +30,7 @@ TEST_F(AnalyticsTest, AnInterstitialAtLevelSevenSendsItsThreeFields) {
     StartAnalytics();
     ASSERT_TRUE(FirebaseManager::instance().firebaseInitialized);
     AdsController* c = MakeController();
-    ConfigSDK::currLevel = 7;
+    ConfigSDK::instance().currLevel = 7;
     ads->interstitialReady = true;
     Frame(0.5);
     c->ShowInterAd(nullptr, AdPlacement::endlevelnoads, false);
@@ -43,7 +43,7 @@ TEST_F(AnalyticsTest, AnInterstitialAtLevelSevenSendsItsThreeFields) {
 TEST_F(AnalyticsTest, RewardedVideosSendTheShowAndTheGrant) {
     StartAnalytics();
     AdsController* c = MakeController();
-    ConfigSDK::currLevel = 3;
+    ConfigSDK::instance().currLevel = 3;
     ads->rewardedReady = true;
     c->ShowRewardedVideo([](bool) {}, nullptr, AdPlacement::claimdailychest);
     ASSERT_EQ(analytics->Count("rv_show"), 1);
@@ -78,6 +78,25 @@ TEST_F(AnalyticsTest, BeforeTheDependencyAnswerOnlyImpressionsAreSent) {
     EXPECT_TRUE(std::holds_alternative<double>(imp.params[4].value)) << "the revenue is a number";
 }
 
+TEST_F(AnalyticsTest, EventsLoggedBeforeTheDependencyAnswerAreSentInOrderOnceItIsHandled) {
+    FirebaseManager& fm = FirebaseManager::instance();
+    fm.InitializeFirebase();
+    fm.LogShowReward("rerollquest", 2);
+    fm.LogUserPropertyDaysPlaying(4);
+    fm.LogShowInter("turnoffshop", 5);
+    EXPECT_TRUE(analytics->lines.empty()) << "nothing goes out before the answer is handled";
+    Frame();
+    ASSERT_TRUE(fm.firebaseInitialized);
+    ASSERT_GE(analytics->lines.size(), 3u);
+    EXPECT_EQ(analytics->lines[0].name, "rv_show");
+    EXPECT_EQ(analytics->lines[1].name, "days_playing");
+    EXPECT_EQ(Text(analytics->lines[1].params[0]), "4");
+    EXPECT_EQ(analytics->lines[2].name, "interstitial_show");
+    EXPECT_EQ(Params(analytics->lines[2]), (std::vector<std::pair<std::string, std::string>>{
+                                               {"level", "5"}, {"placement", "turnoffshop"}, {"level_str", "level_5"}}));
+    EXPECT_EQ(analytics->Count("rv_show"), 1) << "sent once, not again after the answer";
+}
+
 TEST_F(AnalyticsTest, AnImpressionWithoutANetworkIsNotSent) {
     FirebaseManager::instance().LogImpression({"", "banner", 0.1, "x", "US", "i"});
     EXPECT_TRUE(analytics->lines.empty());
@@ -90,6 +109,8 @@ TEST_F(AnalyticsTest, MissingDependenciesLogTheStatusAndSendNothing) {
     EXPECT_TRUE(LoggedError("Error Could not resolve all Firebase dependencies: UnavailablePermission"));
     FirebaseManager::instance().LogShowInter("turnoffshop", 1);
     EXPECT_EQ(analytics->Count("interstitial_show"), 0);
+    Frame();
+    EXPECT_EQ(analytics->Count("interstitial_show"), 0) << "nothing waits for a service that will never be ready";
     EXPECT_EQ(analytics->Count("days_playing"), 0) << "the day counters were not run";
 }
 

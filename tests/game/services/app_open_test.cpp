@@ -77,7 +77,7 @@ TEST_F(AppOpenTest, TheFirstLoadedAdShowsAndStartsTheFirstFullScreenLoads) {
 }
 
 TEST_F(AppOpenTest, TheFirstOpenSwitchOffLoadsWithoutShowing) {
-    AdsController::AOA_FIRST_OPEN_ACTIVE = false;
+    AdsController::pacing().AOA_FIRST_OPEN_ACTIVE = false;
     auto ad = Succeed();
     EXPECT_EQ(ad->shows, 0);
     EXPECT_TRUE(m().IsAdAvailable());
@@ -100,11 +100,11 @@ TEST_F(AppOpenTest, DismissalReloadsAndPushesTheInterstitialGap) {
     EXPECT_FALSE(m().isShowingAd);
     EXPECT_TRUE(ad->destroyed);
     EXPECT_EQ(ads->appOpenUnits.size(), requests + 1);
-    EXPECT_GE(AdsController::m_TimeShowInterstitial, engine::Clock::MonotonicSeconds() + 0.9);
+    EXPECT_GE(AdsController::pacing().m_TimeShowInterstitial, engine::Clock::MonotonicSeconds() + 0.9);
 }
 
 TEST_F(AppOpenTest, ComingBackToTheForegroundShowsALoadedAd) {
-    AdsController::AOA_FIRST_OPEN_ACTIVE = false;
+    AdsController::pacing().AOA_FIRST_OPEN_ACTIVE = false;
     auto ad = Succeed();
     c->OnApplicationPause(true);
     EXPECT_EQ(ad->shows, 0);
@@ -115,7 +115,7 @@ TEST_F(AppOpenTest, ComingBackToTheForegroundShowsALoadedAd) {
 }
 
 TEST_F(AppOpenTest, AnAdExpiresFourHoursAfterItLoadedWhateverTheDeviceClockSays) {
-    AdsController::AOA_FIRST_OPEN_ACTIVE = false;
+    AdsController::pacing().AOA_FIRST_OPEN_ACTIVE = false;
     Succeed();
     clock->SetUnix(kStart + 5 * 3600);  // the device clock jumps forward
     EXPECT_TRUE(m().IsAdAvailable());

@@ -153,7 +153,7 @@ TEST_F(ConfigSdkTest, LevelRecords) {
     ConfigSDK::SetLevelBest(9);
     EXPECT_EQ(ConfigSDK::GetLevelBest(), 9);
 
-    ConfigSDK::currLevel = 6;
+    ConfigSDK::instance().currLevel = 6;
     ConfigSDK::SetCurrLevelComplete(6);
     EXPECT_EQ(ConfigSDK::GetCurrLevelComplete(), 6);
     EXPECT_EQ(Property("level_reach"), "7");

@@ -22,18 +22,18 @@ protected:
         engine::InstallInput(engine());
         engine::InstallTweens(engine());
         engine::InstallUi(engine(), false, 1080, 1920);
-        Brasswick::DataUseInGame::gameData.reset();
+        Brasswick::DataUseInGame::gameData().reset();
         Brasswick::DataUseInGame::LoadData();
     }
     void TearDown() override {
-        Brasswick::DataUseInGame::gameData.reset();
+        Brasswick::DataUseInGame::gameData().reset();
         engine::Resources::ClearCache();
         ServicesTest::TearDown();
     }
     // Systems the interface runs beside (navigation, physics, animation), installed before it.
     virtual void InstallWorldSystems() {}
 
-    Brasswick::GameData& data() { return *Brasswick::DataUseInGame::gameData; }
+    Brasswick::GameData& data() { return *Brasswick::DataUseInGame::gameData(); }
 
     // One frame of the game on the hand-set clock.
     void Frame(double seconds = 1.0 / 60.0) {

@@ -50,23 +50,23 @@ TEST_F(RemoteConfigTest, WithNoNetworkThePacingKeepsItsInitialValues) {
     ASSERT_TRUE(FirebaseRemoteConfig::Instance().isFirebaseInitialized);
     EXPECT_EQ(Services::Current().remoteConfig->LastFetchStatus(), engine::FetchStatus::Failure);
     // The initial values, not the in-app defaults (10, 1, 1).
-    EXPECT_DOUBLE_EQ(AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 10.0);
-    EXPECT_DOUBLE_EQ(AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO, 5.0);
-    EXPECT_DOUBLE_EQ(AdsController::TIME_AOA_SHOWINTERTITIAL, 1.0);
-    EXPECT_FLOAT_EQ(ConfigSDK::TIME_INTER_AUTO_INGAME, 29.0f);
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 10.0);
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO, 5.0);
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_AOA_SHOWINTERTITIAL, 1.0);
+    EXPECT_FLOAT_EQ(ConfigSDK::instance().TIME_INTER_AUTO_INGAME, 29.0f);
 }
 
 TEST_F(RemoteConfigTest, AFetchWithoutAKeyAppliesThatKeysDefault) {
     Serve(R"({"cf_inter_time_delay_inter": 20, "cf_enable_inter_back_popup": true, "cf_level_show_rate": 4})");
-    StartAndSettle([] { return AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL == 20.0; });
-    EXPECT_DOUBLE_EQ(AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 20.0);
-    EXPECT_TRUE(ConfigSDK::ENABLE_INTER_BACK_POPUP);
-    EXPECT_EQ(AdsController::VALUE_CONFIG_LEVEL_SHOW_RATE, 4);
+    StartAndSettle([] { return AdsController::pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL == 20.0; });
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 20.0);
+    EXPECT_TRUE(ConfigSDK::instance().ENABLE_INTER_BACK_POPUP);
+    EXPECT_EQ(AdsController::pacing().VALUE_CONFIG_LEVEL_SHOW_RATE, 4);
     // Not served: the in-app defaults.
-    EXPECT_DOUBLE_EQ(AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO, 1.0);
-    EXPECT_DOUBLE_EQ(AdsController::TIME_AOA_SHOWINTERTITIAL, 1.0);
-    EXPECT_EQ(AdsController::VALUE_CONFIG_INTER_LEVEL_SHOW, 0);
-    EXPECT_TRUE(AdsController::AOA_FIRST_OPEN_ACTIVE);
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO, 1.0);
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_AOA_SHOWINTERTITIAL, 1.0);
+    EXPECT_EQ(AdsController::pacing().VALUE_CONFIG_INTER_LEVEL_SHOW, 0);
+    EXPECT_TRUE(AdsController::pacing().AOA_FIRST_OPEN_ACTIVE);
 }
 
 struct AutoTime {
@@ -77,9 +77,9 @@ class AutoInterstitialTimeTest : public RemoteConfigTest, public ::testing::With
 
 TEST_P(AutoInterstitialTimeTest, NonPositiveBecomes29) {
     Serve(std::string(R"({"cf_reward_video_time_delay_inter": 2, "cf_inter_time_auto_ingame": )") + GetParam().served + "}");
-    StartAndSettle([] { return AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO == 2.0; });
-    ASSERT_DOUBLE_EQ(AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO, 2.0) << "the fetch was applied";
-    EXPECT_FLOAT_EQ(ConfigSDK::TIME_INTER_AUTO_INGAME, GetParam().expected);
+    StartAndSettle([] { return AdsController::pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO == 2.0; });
+    ASSERT_DOUBLE_EQ(AdsController::pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO, 2.0) << "the fetch was applied";
+    EXPECT_FLOAT_EQ(ConfigSDK::instance().TIME_INTER_AUTO_INGAME, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AutoInterstitialTimeTest,
@@ -87,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Values, AutoInterstitialTimeTest,
 
 TEST_F(RemoteConfigTest, AValueOfTheWrongKindFallsBackToItsDefaultWithALogLine) {
     Serve(R"({"cf_reward_video_time_delay_inter": "soon", "cf_enable_aoa_first_open_active": "maybe", "cf_aoa_time_delay_inter": 3})");
-    StartAndSettle([] { return AdsController::TIME_AOA_SHOWINTERTITIAL == 3.0; });
-    ASSERT_DOUBLE_EQ(AdsController::TIME_AOA_SHOWINTERTITIAL, 3.0);
-    EXPECT_DOUBLE_EQ(AdsController::TIME_DELAY_INTER_BY_REWARD_VIDEO, 1.0);
-    EXPECT_TRUE(AdsController::AOA_FIRST_OPEN_ACTIVE);
+    StartAndSettle([] { return AdsController::pacing().TIME_AOA_SHOWINTERTITIAL == 3.0; });
+    ASSERT_DOUBLE_EQ(AdsController::pacing().TIME_AOA_SHOWINTERTITIAL, 3.0);
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_DELAY_INTER_BY_REWARD_VIDEO, 1.0);
+    EXPECT_TRUE(AdsController::pacing().AOA_FIRST_OPEN_ACTIVE);
     EXPECT_TRUE(LoggedError("cf_reward_video_time_delay_inter"));
     EXPECT_TRUE(LoggedError("cf_enable_aoa_first_open_active"));
 }
@@ -101,12 +101,12 @@ TEST_F(RemoteConfigTest, FetchAnswersReachTheGameOnlyThroughTheFrame) {
     // The service threads answer, but nothing changes until frames run.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(FirebaseRemoteConfig::Instance().isFirebaseInitialized);
-    EXPECT_DOUBLE_EQ(AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 10.0);
-    for (int i = 0; i < 200 && AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL != 30.0; ++i) {
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 10.0);
+    for (int i = 0; i < 200 && AdsController::pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL != 30.0; ++i) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_DOUBLE_EQ(AdsController::TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 30.0);
+    EXPECT_DOUBLE_EQ(AdsController::pacing().TIME_SHOWREWARD_NOT_SHOWINTERTITIAL, 30.0);
 }
 
 }  // namespace

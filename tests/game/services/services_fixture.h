@@ -133,7 +133,6 @@ protected:
         clock = std::make_shared<engine::FixedClock>(kStart, 0);
         engine::Clock::SetLocalClock(clock);
         engine::Clock::SetMonotonicClock(clock);
-        Brasswick::AdsController::ResetStatics();
         ads = std::make_shared<ScriptedAdNetwork>();
         analytics = std::make_shared<RecordingAnalytics>();
         Brasswick::InstalledServices s;

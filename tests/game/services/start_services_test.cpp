@@ -56,6 +56,11 @@ protected:
             if (line.value("event", "") == event) return true;
         return false;
     }
+    bool LoggedProperty(const std::string& name) const {
+        for (const auto& line : Analytics())
+            if (line.value("user_property", "") == name) return true;
+        return false;
+    }
     std::vector<nlohmann::json> Analytics() const {
         std::vector<nlohmann::json> out;
         std::ifstream in(dir / "analytics.jsonl");
@@ -87,7 +92,7 @@ TEST_F(StartServicesTest, AHeadlessRunWithAdsWritesTheirEventsToAnalytics) {
     AdsController* ads = AdsController::instance();
     ASSERT_NE(ads, nullptr);
     ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedVideoAvailable(""); }));
-    ConfigSDK::currLevel = 4;
+    ConfigSDK::instance().currLevel = 4;
     std::vector<bool> answers;
     ads->ShowRewardedVideo([&](bool ok) { answers.push_back(ok); }, nullptr, AdPlacement::watchadsendlevel);
     RunUntil([&] { return !answers.empty(); });
@@ -95,7 +100,12 @@ TEST_F(StartServicesTest, AHeadlessRunWithAdsWritesTheirEventsToAnalytics) {
     Run(5.5);  // the rewarded video's gap
     ASSERT_TRUE(RunUntil([&] { return ads->IsInterAdAvailableNotTime(""); }));
     ads->ShowInterAd(nullptr, AdPlacement::endlevelnoads, false);
-    ASSERT_TRUE(RunUntil([&] { return Logged("interstitial_show") && Logged("ad_Impression_ironsource"); }));
+    // Analytics answers on its own thread: wait for everything checked below, not just the last.
+    ASSERT_TRUE(RunUntil([&] {
+        for (const char* name : {"rv_show", "rewarded_video_show", "interstitial_show", "ad_Impression_ironsource"})
+            if (!Logged(name)) return false;
+        return LoggedProperty("days_playing") && LoggedProperty("level_reach");
+    }));
 
     std::map<std::string, nlohmann::json> last;
     for (const auto& line : Analytics()) {

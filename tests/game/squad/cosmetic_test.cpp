@@ -67,8 +67,8 @@ TEST_F(CosmeticTest, ChoosingTheSameHatAgainKeepsTheHatObject) {
 }
 
 TEST_F(CosmeticTest, SavedChoicesDressNewMembers) {
-    DataUseInGame::gameData->selectedHeadID = 2;
-    DataUseInGame::gameData->selectedBodyID = 3;
+    DataUseInGame::gameData()->selectedHeadID = 2;
+    DataUseInGame::gameData()->selectedBodyID = 3;
     SaveSquad({1, 2});
     MakeSquad();
     for (PlayerStateMachine* m : {Centre(), squad->listCharacter[0].Get()}) {
@@ -103,7 +103,7 @@ TEST_F(CosmeticTest, DeathGreysTheDrawnBodyOfThatMemberOnly) {
 }
 
 TEST_F(CosmeticTest, SetUpTintShowsWhenTheBodyMaterialIsMissing) {
-    DataUseInGame::gameData->selectedBodyID = 99;  // no such material
+    DataUseInGame::gameData()->selectedBodyID = 99;  // no such material
     SaveSquad({1});
     MakeSquad();
     ExpectColor(Centre()->mat.drawnColor(), PlayerStateMachine::kSpawnTint, "green at set-up");
@@ -111,7 +111,7 @@ TEST_F(CosmeticTest, SetUpTintShowsWhenTheBodyMaterialIsMissing) {
 }
 
 TEST_F(CosmeticTest, RankKitBodyPartsWearTheSquadMaterial) {
-    DataUseInGame::gameData->selectedBodyID = 4;
+    DataUseInGame::gameData()->selectedBodyID = 4;
     SaveSquad({2});
     MakeSquad();
     engine::Transform* pad = Centre()->assets->transform().FindDeep("PadL_Body");

@@ -19,7 +19,7 @@ TEST_F(GameplayHookupTest, LevelLoadingSetsTheSquadUpAtTheSpawnPoint) {
         {"name": "Squad", "prefab": "Units/Squad"}
       ]})"));
     SaveSquad({1, 2, 3});
-    DataUseInGame::gameData->userLevel = 1;
+    DataUseInGame::gameData()->userLevel = 1;
     DataUseInGame::SaveData();
     engine::SceneManager::LoadScene("SquadHookupTest");
     Step(2);

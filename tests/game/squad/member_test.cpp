@@ -144,8 +144,8 @@ TEST_F(MemberTest, RankThreeIsLargerStillWithItsOwnKitAndOldKitIsReplaced) {
 }
 
 TEST_F(MemberTest, HardBotsHaveATenthMoreHealthAndDamage) {
-    DataUseInGame::gameData->hpScale = 1.5f;
-    DataUseInGame::gameData->damageScale = 1.2f;
+    DataUseInGame::gameData()->hpScale = 1.5f;
+    DataUseInGame::gameData()->damageScale = 1.2f;
     EXPECT_FLOAT_EQ(PlayerStateMachine::GetBotHpLevel(BotType::Hard), 1.1f * 1.5f);
     EXPECT_FLOAT_EQ(PlayerStateMachine::GetBotDamageLevel(BotType::Hard), 1.1f * 1.2f);
     EXPECT_FLOAT_EQ(PlayerStateMachine::GetBotHpLevel(BotType::Easy), 0.9f * 1.5f);

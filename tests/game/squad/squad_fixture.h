@@ -64,7 +64,7 @@ protected:
 
     // Saved squad ranks (the first is the centre's) and the scene loaded.
     void SaveSquad(const std::vector<int>& ranks) {
-        auto& list = Brasswick::DataUseInGame::gameData->listCharacterData;
+        auto& list = Brasswick::DataUseInGame::gameData()->listCharacterData;
         list.clear();
         for (int r : ranks) list.push_back(Brasswick::CharacterData{r});
         Brasswick::DataUseInGame::SaveData();

@@ -49,8 +49,8 @@ TEST_F(SquadSetupTest, ReloadKeepsTheStrengthBoughtAndMerged) {
     MakeSquad();
     squad->OnUpgradeAlly({});  // fifth rank-1 member: five merge into one rank-2 member
     EXPECT_EQ(MemberRanks(), (std::vector<int>{2}));
-    ASSERT_EQ(DataUseInGame::gameData->listCharacterData.size(), 2u);
-    EXPECT_EQ(DataUseInGame::gameData->listCharacterData[1].playerLevel, 2);
+    ASSERT_EQ(DataUseInGame::gameData()->listCharacterData.size(), 2u);
+    EXPECT_EQ(DataUseInGame::gameData()->listCharacterData[1].playerLevel, 2);
     DataUseInGame::SaveData();
     squad->Init(glm::vec3(0), false);
     EXPECT_EQ(squad->center()->PlayerLevel, 2);
@@ -58,7 +58,7 @@ TEST_F(SquadSetupTest, ReloadKeepsTheStrengthBoughtAndMerged) {
 }
 
 TEST_F(SquadSetupTest, EquippedSlotsBecomeSpecialistsAtTheirWeaponLevel) {
-    auto& slots = DataUseInGame::gameData->currentEquipment;
+    auto& slots = DataUseInGame::gameData()->currentEquipment;
     slots[0].CurrentEquipment = {7, true, WeaponType::Shotgun, 2};
     slots[1].isLocked = true;
     slots[1].CurrentEquipment = {8, true, WeaponType::Sniper, 1};  // locked: not used
@@ -206,8 +206,8 @@ TEST_F(SquadSetupTest, BoostersRefreshStatsAndPlayTheBurst) {
     MakeSquad();
     PlayerStateMachine* member = squad->listCharacter[0].Get();
     member->CurrentHp = 1;
-    DataUseInGame::gameData->hpScale = 1.5f;
-    DataUseInGame::gameData->damageScale = 2.0f;
+    DataUseInGame::gameData()->hpScale = 1.5f;
+    DataUseInGame::gameData()->damageScale = 2.0f;
     ManagerEvent::RaiseEvent(EventCMD::EVENT_UPGRADE_STAT, UpgradeStatsType::Hp);
     EXPECT_FLOAT_EQ(member->CurrentHp, squad->baseHp * 1.5f * 2);
     EXPECT_FLOAT_EQ(member->Damage, squad->baseDamage * 2.0f * 2);

@@ -75,13 +75,13 @@ TEST_F(ManagerAudioTest, ANewRequestCancelsAFadeInProgress) {
 }
 
 TEST_F(ManagerAudioTest, MusicSwitchOffPlaysSilentlyAndUnmuteGoesToFullVolume) {
-    SaveGame::Music = false;
+    SaveGame::Get().Music = false;
     ManagerAudio::PlayMusic("TestSounds/long", false, 0.5f);
     Step(2);
     ASSERT_EQ(audio->listMusic().size(), 1u);
     EXPECT_TRUE(music()->isPlaying());
     EXPECT_FLOAT_EQ(music()->volume, 0.0f);
-    SaveGame::Music = true;
+    SaveGame::Get().Music = true;
     ManagerAudio::UnMuteMusic();
     EXPECT_FLOAT_EQ(music()->volume, 1.0f) << "not the track's requested 0.5";
     ManagerAudio::MuteMusic();
@@ -105,12 +105,12 @@ TEST_F(ManagerAudioTest, OverlappingEffectsGrowThePoolAndFinishedOnesAreReused) 
 }
 
 TEST_F(ManagerAudioTest, SoundSwitchOffStartsTheEffectSilently) {
-    SaveGame::Sound = false;
+    SaveGame::Get().Sound = false;
     ManagerAudio::PlaySound("TestSounds/short", false);
     ASSERT_EQ(audio->listSound().size(), 1u);
     EXPECT_TRUE(sound()->isPlaying());
     EXPECT_FLOAT_EQ(sound()->volume, 0.0f);
-    SaveGame::Sound = true;
+    SaveGame::Get().Sound = true;
     ManagerAudio::PlaySound("TestSounds/short", false);
     EXPECT_FLOAT_EQ(sound(0)->volume, 1.0f) << "every effect follows the switch";
     EXPECT_FLOAT_EQ(sound(1)->volume, 1.0f);
@@ -259,8 +259,8 @@ class SavedSwitchesTest : public ManagerAudioTest, public ::testing::WithParamIn
 
 TEST_P(SavedSwitchesTest, LoadedRecordDecidesWhatIsAudible) {
     const SavedSwitches c = GetParam();
-    SaveGame::Music = !c.music;  // the opposite, so that only the load can set them right
-    SaveGame::Sound = !c.sound;
+    SaveGame::Get().Music = !c.music;  // the opposite, so that only the load can set them right
+    SaveGame::Get().Sound = !c.sound;
     GameData record = GameData::WithoutTables();
     record.music = c.music;
     record.sound = c.sound;

@@ -77,11 +77,7 @@ protected:
         Brasswick::RegisterInterfaceComponents();
         Brasswick::RegisterGalleryComponents();
         engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());
-        Brasswick::ManagerGame::Clear();
-        Brasswick::SaveGame::Music = true;
-        Brasswick::SaveGame::Sound = true;
-        Brasswick::CoreGame::DEV = true;
-
+        // A fresh engine is a fresh game: sound and music on, debug output on.
         engine_ = std::make_unique<engine::Engine>();
         engine::InstallInput(*engine_);
         engine::InstallTweens(*engine_);
@@ -90,8 +86,9 @@ protected:
     }
     void TearDown() override {
         engine_->Shutdown();
-        engine_.reset();
+        // The bus is still process-wide: a test's listeners must not outlive the test.
         Brasswick::ManagerGame::Clear();
+        engine_.reset();
         engine::Resources::ClearCache();
         engine::Log::SetSink(std::move(previousSink_));
         std::error_code ec;
