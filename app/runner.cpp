@@ -166,8 +166,11 @@ int RunGame(const CommandLine& options) {
         start.firstScene = scene;
         Brasswick::StartGame(engine, start);
 
+        const std::string raidProblem = options.autoplay ? Brasswick::AutoplayRaidProblem(options.raid) : "";
         if (!engine::SceneManager::HasScene(scene)) {
             code = Fail("no scene named '" + scene + "' in the content folders");
+        } else if (!raidProblem.empty()) {
+            code = Fail(raidProblem);
         } else {
             engine::SceneManager::LoadScene(scene);
             code = FrameLoop(engine, options, window.get()).Run();
