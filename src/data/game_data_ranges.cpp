@@ -17,6 +17,8 @@ public:
     void Level(const std::string& name, int& v) { Range(name, v, 1, kMaxLevel); }
     void Count(const std::string& name, int& v) { Range(name, v, 0, kMaxCount); }
     void Id(const std::string& name, int& v) { Range(name, v, -1, kMaxCount); }
+    // The next weapon id: one past the highest id.
+    void NextId(const std::string& name, int& v) { Range(name, v, 0, kMaxCount + 1); }
     void Scale(const std::string& name, float& v) {
         if (std::isfinite(v) && v > 0 && v <= kMaxScale) return;
         const float was = v;
@@ -67,7 +69,7 @@ void ClampSquad(GameData& d, Clamper& c) {
     for (size_t i = 0; i < d.boosterLevel.size(); ++i) c.Level(At("boosterLevel", i), d.boosterLevel[i]);
     c.Scale("damageScale", d.damageScale);
     c.Scale("hpScale", d.hpScale);
-    c.Count("storageData.currentIndex", d.storageData.currentIndex);
+    c.NextId("storageData.currentIndex", d.storageData.currentIndex);
     for (size_t i = 0; i < d.storageData.listEquipment.size(); ++i)
         ClampEquipment(c, At("storageData.listEquipment", i), d.storageData.listEquipment[i]);
     for (size_t i = 0; i < d.currentEquipment.size(); ++i) {

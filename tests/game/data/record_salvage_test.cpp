@@ -32,7 +32,9 @@ TEST_P(DamagedRecordTest, KeepsWhatCanBeReadAndBacksUpTheText) {
     EXPECT_EQ(d.userGold, c.userGold);
     ASSERT_EQ(d.boosterLevel.size(), 3u);
     EXPECT_EQ(d.boosterLevel[0], c.firstBooster);
-    if (!c.tempAlphabet.empty()) EXPECT_EQ(d.tempListAlphabetMap, c.tempAlphabet);
+    if (!c.tempAlphabet.empty()) {
+        EXPECT_EQ(d.tempListAlphabetMap, c.tempAlphabet);
+    }
     EXPECT_TRUE(ClampGameDataRanges(*DataUseInGame::gameData).empty());
     EXPECT_EQ(store->GetString(GameDataStore::kBackupKey), c.text);
     EXPECT_TRUE(LoggedError(GameDataStore::kBackupKey));
