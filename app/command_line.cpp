@@ -83,6 +83,10 @@ private:
             error = std::string(flag) + " needs a value";
             return false;
         }
+        if (args_[i_ + 1].empty()) {
+            error = std::string(flag) + " needs a value; got an empty one";
+            return false;
+        }
         value = args_[++i_];
         return true;
     }

@@ -1,5 +1,6 @@
 // brasswick: the game, in a window or headless. See command_line.h for the options.
 #include <cstdio>
+#include <exception>
 
 #include "command_line.h"
 #include "runner.h"
@@ -14,5 +15,11 @@ int main(int argc, char** argv) {
         std::fputs(brasswick_app::UsageText().c_str(), stdout);
         return 0;
     }
-    return brasswick_app::RunGame(parsed.options);
+    // The start reads files a user can break; whatever still throws ends with a message, not an abort.
+    try {
+        return brasswick_app::RunGame(parsed.options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brasswick: %s\n", e.what());
+        return 1;
+    }
 }

@@ -165,10 +165,13 @@ int RunGame(const CommandLine& options) {
             InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
         });
 
+        const std::string raidProblem = options.autoplay ? Brasswick::AutoplayRaidProblem(options.raid) : "";
         if (!options.headless && !window) {
             code = Fail("cannot start without a window (" + error + "); try --headless");
         } else if (!engine::SceneManager::HasScene(scene)) {
             code = Fail("no scene named '" + scene + "' in the content folders");
+        } else if (!raidProblem.empty()) {
+            code = Fail(raidProblem);
         } else {
             engine::SceneManager::LoadScene(scene);
             code = FrameLoop(game.engine(), options, window.get()).Run();

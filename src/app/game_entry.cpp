@@ -25,6 +25,8 @@
 #include "engine/ui/register.h"
 #include "engine/prefs/preferences.h"
 #include "engine/prefs/sqlite_preference_store.h"
+#include "home/home_unlocks.h"
+#include "home/raid_level_slot_rules.h"
 #include "home/results_register.h"
 #include "home/register_home.h"
 #include "home/register_raid_popups.h"
@@ -94,6 +96,18 @@ void StartGame(engine::Engine& engine, const GameStartOptions& options) {
         bot.raidFromMenu = options.raid;
         Autoplay::Install(engine, bot);
     }
+}
+
+std::string AutoplayRaidProblem(int raid) {
+    if (raid < 0 || !DataUseInGame::gameData) return "";
+    if (!RaidLevelRules::LevelExists(raid)) return "there is no raid " + std::to_string(raid) + " in the content";
+    const int level = DataUseInGame::gameData->userLevel;
+    // The bot reaches the raid list through the war button, which opens later than raid 0.
+    if (!RaidLevelRules::IsLocked(raid, level) && HomeUnlocks::WarButton(level)) return "";
+    int opens = RaidLevelRules::UnlockLevel(raid);
+    while (!HomeUnlocks::WarButton(opens)) ++opens;
+    return "raid " + std::to_string(raid) + " is not open (opens at level " + std::to_string(opens) +
+           "); the saved record is at level " + std::to_string(level);
 }
 
 void StopGame(engine::Engine&) {

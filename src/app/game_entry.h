@@ -33,6 +33,9 @@ void RegisterGameComponents();
 // Called once the engine exists and before the first scene loads: installs the preferences, the
 // clock and the seed, and loads the player record.
 void StartGame(engine::Engine& engine, const GameStartOptions& options);
+// After StartGame: why the bot cannot play raid `raid` from the menu with the loaded record (the
+// raid is closed at its level, or there is no such raid); "" when it can, or when no raid is asked.
+std::string AutoplayRaidProblem(int raid);
 // Called after the last frame, before the engine goes away: stores the record (as leaving the app
 // does) and flushes the preferences.
 void StopGame(engine::Engine& engine);

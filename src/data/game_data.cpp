@@ -1,6 +1,8 @@
 #include "data/game_data.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -10,7 +12,13 @@
 namespace Brasswick {
 
 namespace {
-int UpgradeCost(int level) { return level * 100 + 200; }
+// Prices are worked out in 64 bits and kept within 0..INT_MAX: a record's levels are clamped on
+// load, but a sum of several costs must not wrap either way.
+int ClampedPrice(std::int64_t price) {
+    return static_cast<int>(std::clamp<std::int64_t>(price, 0, std::numeric_limits<int>::max()));
+}
+std::int64_t UpgradeCost64(std::int64_t level) { return level * 100 + 200; }
+int UpgradeCost(std::int64_t level) { return ClampedPrice(UpgradeCost64(level)); }
 }  // namespace
 
 GameData::GameData(NoTables) { endDateToSeconds = LocalSecondsSinceYearOne() + GameDataDefaults::kSeasonSeconds; }
@@ -44,13 +52,13 @@ int GameData::GetHighestAndLowestUpgradeCost() const {
         else
             low = boosterLevel[i];
     }
-    return UpgradeCost(high + low);
+    return UpgradeCost(std::int64_t{high} + low);
 }
 
 int GameData::GetTotalUpgradeLevelCost() const {
-    int total = 0;
-    for (int level : boosterLevel) total += UpgradeCost(level);
-    return total;
+    std::int64_t total = 0;
+    for (int level : boosterLevel) total += UpgradeCost64(level);
+    return ClampedPrice(total);
 }
 
 bool GameData::CheckItem() const {

@@ -1,9 +1,11 @@
 #include "data/game_data_repair.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/ez.h"
+#include "data/game_data_ranges.h"
 #include "engine/core/resources.h"
 
 namespace Brasswick {
@@ -11,11 +13,20 @@ namespace {
 
 class Repairs {
 public:
+    explicit Repairs(std::vector<std::string>* lost) : lost_(lost) {}
     void Note(const std::string& what) {
         Ez::Log("GameData repair: " + what);
         ++count;
     }
+    // A stored value changed or dropped, not only filled in.
+    void NoteLoss(const std::string& what) {
+        Note(what);
+        if (lost_) lost_->push_back(what);
+    }
     int count = 0;
+
+private:
+    std::vector<std::string>* lost_;
 };
 
 void RepairBoosters(GameData& d, Repairs& r) {
@@ -55,40 +66,60 @@ void RepairRaids(GameData& d, Repairs& r) {
     for (size_t i = raids.size(); i < n; ++i) raids.push_back(GameDataDefaults::Raid(static_cast<int>(i)));
 }
 
-void DropUnsafeNames(std::vector<std::string>& list, const char* name, Repairs& r) {
-    const auto unsafe = [](const std::string& s) { return !engine::Resources::IsSafePath(s); };
+// A name the level loader could not open: unsafe as a path, or no such map in the content. The
+// content is only asked when it has the first level's map, i.e. when it is there to be asked.
+class MapNameCheck {
+public:
+    MapNameCheck() : contentKnown_(engine::Resources::Exists("Map/map0")) {}
+    bool Unusable(const std::string& name) const {
+        if (!engine::Resources::IsSafePath(name)) return true;
+        return contentKnown_ && !engine::Resources::Exists("Map/" + name);
+    }
+
+private:
+    bool contentKnown_;
+};
+
+void DropUnusableNames(std::vector<std::string>& list, const char* name, const MapNameCheck& check, Repairs& r) {
+    const auto unusable = [&](const std::string& s) { return check.Unusable(s); };
     for (const std::string& s : list)
-        if (unsafe(s)) r.Note(std::string("dropped unsafe map name '") + s + "' from " + name);
-    list.erase(std::remove_if(list.begin(), list.end(), unsafe), list.end());
+        if (unusable(s)) r.NoteLoss(std::string("dropped unsafe or unknown map name '") + s + "' from " + name);
+    list.erase(std::remove_if(list.begin(), list.end(), unusable), list.end());
 }
 
 void RepairMapList(std::vector<std::string>& list, const char* name, std::vector<std::string> (*defaults)(),
-                   Repairs& r) {
-    DropUnsafeNames(list, name, r);
+                   const MapNameCheck& check, Repairs& r) {
+    DropUnusableNames(list, name, check, r);
     if (!list.empty() || !defaults) return;
     r.Note(std::string(name) + " was empty");
     list = defaults();
 }
 
 void RepairMaps(GameData& d, Repairs& r) {
-    RepairMapList(d.listNormalMap, "listNormalMap", nullptr, r);
-    RepairMapList(d.listBonusMap, "listBonusMap", GameDataDefaults::BonusMaps, r);
-    RepairMapList(d.listAlphabetMap, "listAlphabetMap", GameDataDefaults::AlphabetMaps, r);
-    RepairMapList(d.listRaidMap, "listRaidMap", GameDataDefaults::RaidMaps, r);
-    RepairMapList(d.listBossMap, "listBossMap", GameDataDefaults::BossMaps, r);
-    DropUnsafeNames(d.tempListNormalMap, "tempListNormalMap", r);
-    DropUnsafeNames(d.tempListBonusMap, "tempListBonusMap", r);
-    DropUnsafeNames(d.tempListAlphabetMap, "tempListAlphabetMap", r);
-    DropUnsafeNames(d.tempListRaidMap, "tempListRaidMap", r);
-    DropUnsafeNames(d.tempListBossMap, "tempListBossMap", r);
+    const MapNameCheck check;
+    RepairMapList(d.listNormalMap, "listNormalMap", nullptr, check, r);
+    RepairMapList(d.listBonusMap, "listBonusMap", GameDataDefaults::BonusMaps, check, r);
+    RepairMapList(d.listAlphabetMap, "listAlphabetMap", GameDataDefaults::AlphabetMaps, check, r);
+    RepairMapList(d.listRaidMap, "listRaidMap", GameDataDefaults::RaidMaps, check, r);
+    RepairMapList(d.listBossMap, "listBossMap", GameDataDefaults::BossMaps, check, r);
+    DropUnusableNames(d.tempListNormalMap, "tempListNormalMap", check, r);
+    DropUnusableNames(d.tempListBonusMap, "tempListBonusMap", check, r);
+    DropUnusableNames(d.tempListAlphabetMap, "tempListAlphabetMap", check, r);
+    DropUnusableNames(d.tempListRaidMap, "tempListRaidMap", check, r);
+    DropUnusableNames(d.tempListBossMap, "tempListBossMap", check, r);
 }
 
+void RepairRanges(GameData& d, Repairs& r) {
+    for (const std::string& note : ClampGameDataRanges(d)) r.NoteLoss(note);
+}
+
+// Runs after the ranges are clamped, so every id is at most kMaxCount and next cannot overflow.
 void RepairStorageIndex(GameData& d, Repairs& r) {
-    int next = d.storageData.currentIndex;
-    for (const EquipmentData& e : d.storageData.listEquipment) next = std::max(next, e.id + 1);
+    std::int64_t next = d.storageData.currentIndex;
+    for (const EquipmentData& e : d.storageData.listEquipment) next = std::max<std::int64_t>(next, std::int64_t{e.id} + 1);
     if (next == d.storageData.currentIndex) return;
     r.Note("storageData.currentIndex raised to " + std::to_string(next));
-    d.storageData.currentIndex = next;
+    d.storageData.currentIndex = static_cast<int>(next);
 }
 
 void RepairBattlePass(GameData& d, Repairs& r) {
@@ -120,14 +151,15 @@ void RepairAchievements(GameData& d, Repairs& r) {
 
 }  // namespace
 
-int RepairGameData(GameData& data) {
-    Repairs r;
+int RepairGameData(GameData& data, std::vector<std::string>* lost) {
+    Repairs r(lost);
     RepairBoosters(data, r);
     RepairEquipmentSlots(data, r);
     RepairCharacters(data, r);
     RepairQuests(data, r);
     RepairRaids(data, r);
     RepairMaps(data, r);
+    RepairRanges(data, r);
     RepairStorageIndex(data, r);
     RepairBattlePass(data, r);
     RepairAchievements(data, r);

@@ -3,6 +3,7 @@
 #include "core/ez.h"
 #include "data/game_data_repair.h"
 #include "engine/json/record.h"
+#include "engine/json/salvage.h"
 
 namespace Brasswick {
 
@@ -12,11 +13,10 @@ std::optional<GameData> GameDataStore::Read(engine::PreferenceStore& store) {
     const std::string text = store.GetString(kKey, "");
     if (text.empty()) return std::nullopt;
 
-    engine::Json doc;
-    std::string error;
-    if (!engine::ParseJson(text, doc, &error) || !doc.is_object()) {
-        if (error.empty()) error = "not a JSON object";
-        Ez::LogError("GameData: stored record cannot be read (" + error + "); kept under " + kBackupKey +
+    const engine::SalvagedJson salvaged = engine::SalvageJson(text);
+    if (!salvaged.value.is_object()) {
+        const std::string why = salvaged.notes.empty() ? "not a JSON object" : salvaged.notes;
+        Ez::LogError("GameData: stored record cannot be read (" + why + "); kept under " + kBackupKey +
                      ", starting a new record");
         store.SetString(kBackupKey, text);
         return GameData();
@@ -24,13 +24,22 @@ std::optional<GameData> GameDataStore::Read(engine::PreferenceStore& store) {
 
     GameData data = GameData::WithoutTables();
     engine::JsonReadContext ctx;
-    engine::ReadJsonValue(doc, data, ctx);
-    if (!ctx.errors.empty()) {
-        Ez::LogError("GameData: stored record has unreadable fields, kept under " + std::string(kBackupKey) +
-                     ":\n" + ctx.ErrorText());
+    ctx.lenientNumbers = true;
+    engine::ReadJsonValue(salvaged.value, data, ctx);
+    std::string problems;
+    if (!salvaged.complete) problems += "text: " + salvaged.notes + "\n";
+    // Without it the player would start over at level 1 with no trace of where they were.
+    if (!salvaged.value.contains("userLevel")) problems += "userLevel: missing, level 1\n";
+    if (!ctx.errors.empty()) problems += ctx.ErrorText() + "\n";
+    std::vector<std::string> lost;
+    RepairGameData(data, &lost);
+    for (const std::string& line : lost) problems += line + "\n";
+    if (!problems.empty()) {
+        problems.pop_back();
+        Ez::LogError("GameData: stored record is damaged; what could be read is kept, the text is kept under " +
+                     std::string(kBackupKey) + ":\n" + problems);
         store.SetString(kBackupKey, text);
     }
-    RepairGameData(data);
     return data;
 }
 

@@ -18,9 +18,12 @@ inline constexpr const char* kBackupKey = "gamedata_backup";
 
 std::string ToText(const GameData& data);
 
-// The stored record, repaired; none when nothing is stored. A text that is not a JSON object is
-// kept under kBackupKey and gives a new default record. A text with fields of the wrong type is
-// also kept there, and the fields that did read are kept.
+// The stored record, repaired; none when nothing is stored. The text is read as far as it goes:
+// junk after the record is ignored, NaN reads as null, a record that breaks off keeps the fields
+// before the break. A field that does not read keeps its default (null included); a fraction
+// where an integer belongs is cut toward zero (4.7 -> 4), an integer beyond int is clamped. Any
+// of these, or a missing userLevel, keeps the text under kBackupKey and logs what happened. Only
+// a text in which no JSON object can be found gives a new default record (the text kept too).
 std::optional<GameData> Read(engine::PreferenceStore& store);
 void Write(engine::PreferenceStore& store, const GameData& data);
 }  // namespace GameDataStore

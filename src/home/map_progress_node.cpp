@@ -1,5 +1,7 @@
 #include "home/map_progress_node.h"
 
+#include <cstdint>
+
 namespace Brasswick {
 namespace {
 void ShowSprite(engine::Image* image, const std::vector<std::string>& sprites, int index) {
@@ -34,7 +36,7 @@ void MapProgressNode::Init(int currentLevel, int id) {
     ShowSprite(imgTag.Get(), arrTagSprites, TagFor(id));
     if (engine::Label* l = txtNumber.Get()) {
         // The stop's own level: the strip shows the current run of ten.
-        const int first = currentLevel - currentLevel % 10;
+        const std::int64_t first = std::int64_t{currentLevel} - currentLevel % 10;  // 64 bits: no wrap at INT_MAX
         l->SetText(std::to_string(first + id));
     }
 }

@@ -1,5 +1,9 @@
 #include "home/popup_raid_chest_draws.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "combat/balance_ratio.h"
 #include "data/game_data.h"
 #include "engine/core/random.h"
@@ -36,14 +40,15 @@ Layout Places() {
 RewardType Weapon() { return kWeapons[engine::Random::Range(0, static_cast<int>(kWeapons.size()))]; }
 
 int Amount(RewardType type, int r, const GameData& data) {
-    const int levelTerm = data.userLevel * 30 + 300;
+    const std::int64_t levelTerm = std::int64_t{data.userLevel} * 30 + 300;
     switch (type) {
         case RewardType::DIAMOND: return r == 0 ? 15 : r == 1 ? 10 : 5;
         case RewardType::GOLD: {
             const int cost = r == 0   ? data.GetTotalUpgradeLevelCost()
                              : r == 1 ? data.GetHighestAndLowestUpgradeCost()
                                       : data.GetHighestUpgradeCost();
-            return cost + 5 * levelTerm;
+            // In 64 bits and kept within int, as a damaged level must not wrap the prize.
+            return static_cast<int>(std::clamp<std::int64_t>(cost + 5 * levelTerm, 0, std::numeric_limits<int>::max()));
         }
         default: return 1;
     }

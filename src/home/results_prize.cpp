@@ -1,6 +1,8 @@
 #include "home/results_prize.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/ez.h"
@@ -12,10 +14,12 @@ int LevelPrize(int userLevel, float percentage, bool isBonus) {
         Ez::LogError("results: prize share " + std::to_string(percentage) + " is outside 0..1; clamped");
         percentage = std::isnan(percentage) ? 0.0f : std::fmin(std::fmax(percentage, 0.0f), 1.0f);
     }
-    const float base = static_cast<float>(userLevel * 30 + 300) * percentage;
+    // In 64 bits: a level near INT_MAX must not wrap. The result is kept within int.
+    const float base = static_cast<float>(std::int64_t{userLevel} * 30 + 300) * percentage;
     const float prize = static_cast<float>(isBonus ? 5 : 1) * base;
     // lrintf rounds halves to even under the default rounding mode.
-    return static_cast<int>(std::lrintf(prize));
+    const long rounded = std::lrintf(std::fmin(prize, 2147483520.0f));  // the largest float below INT_MAX
+    return static_cast<int>(std::max(rounded, 0L));
 }
 
 std::optional<Prize> PlacementPrize(int placement) {

@@ -8,7 +8,8 @@
 namespace Brasswick::Results {
 
 // (5 on a bonus level, else 1) x ((userLevel x 30 + 300) x percentage), in single precision,
-// rounded to nearest with halves to even. A percentage outside 0..1 is clamped (logged).
+// rounded to nearest with halves to even, worked out without int overflow and kept within
+// 0..INT_MAX. A percentage outside 0..1 is clamped (logged).
 int LevelPrize(int userLevel, float percentage, bool isBonus);
 
 struct Prize {

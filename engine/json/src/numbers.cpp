@@ -31,6 +31,12 @@ IntegerValue ClassifyInteger(const Json& j) {
     return v;
 }
 
+Json TruncatedNumber(const Json& j) {
+    if (!j.is_number_float()) return j;
+    const double d = j.get<double>();
+    return std::isfinite(d) ? Json(std::trunc(d)) : j;
+}
+
 std::string OutOfRangeMessage(const std::string& min, const std::string& max) {
     return "integer out of range [" + min + ", " + max + "]";
 }

@@ -2,12 +2,12 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/remote_config_source.h"
 #include "service_worker.h"
+#include "side_file.h"
 
 namespace engine {
 
@@ -65,11 +65,13 @@ public:
         worker_.Post(0, [this, done = std::move(done)] {
             std::map<std::string, std::string> fetched;
             std::string failure;
-            std::ifstream in(path_);
-            if (!in) {
-                failure = "no connection: " + path_ + " cannot be read";
+            std::string why;
+            bool missing = false;
+            const std::optional<std::string> text = ReadSideFile(path_, why, missing);
+            if (!text) {
+                failure = "no connection: " + (missing ? path_ + " cannot be read" : why);
             } else {
-                const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+                const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
                 if (!doc.is_object())
                     failure = path_ + " is not a JSON object";
                 else

@@ -1,8 +1,9 @@
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/platform/house_ad_network.h"
+#include "side_file.h"
 
 namespace engine {
 namespace {
@@ -24,9 +25,14 @@ double Chance(double value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
 
 HouseAdSettings HouseAdSettings::Load(const std::string& path) {
     HouseAdSettings s;
-    std::ifstream in(path);
-    if (!in) return s;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::string why;
+    bool missing = false;
+    const std::optional<std::string> text = ReadSideFile(path, why, missing);
+    if (!text) {
+        if (!missing) Log::Error(why + "; the ad network uses its defaults");
+        return s;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         Log::Error(path + " is not a JSON object; the ad network uses its defaults");
         return s;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/analytics_sink.h"
 #include "service_worker.h"
+#include "side_file.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ public:
     explicit JsonLinesAnalyticsSink(std::string path) : path_(std::move(path)) {}
 
     void CheckDependencies(std::function<void(DependencyStatus)> answer) override {
-        const bool writable = static_cast<bool>(std::ofstream(path_, std::ios::app));
+        const bool writable = SideFileWritable(path_) && static_cast<bool>(std::ofstream(path_, std::ios::app));
         worker_.Post(0, [answer = std::move(answer), writable] {
             if (answer) answer(writable ? DependencyStatus::Available : DependencyStatus::UnavailablePermission);
         });
@@ -70,8 +71,10 @@ private:
     }
     void Append(const nlohmann::ordered_json& line) {
         std::lock_guard lock(mutex_);
-        std::ofstream out(path_, std::ios::app);
-        if (!out) {
+        // A FIFO or a directory there would block or fail the open: checked first.
+        std::ofstream out;
+        if (SideFileWritable(path_)) out.open(path_, std::ios::app);
+        if (!out.is_open()) {
             if (!reportedFailure_) Log::Error("analytics: cannot append to " + path_);
             reportedFailure_ = true;
             return;

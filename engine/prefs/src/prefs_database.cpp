@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/prefs/prefs_log.h"
+
 namespace engine {
 namespace {
 
@@ -44,8 +46,9 @@ int QueryFirst(sqlite3* db, const char* sql, std::string& first) {
 }
 
 // The table must be ours, or not there yet: a file holding some other "prefs" table is not a
-// preference file.
-int CheckColumns(sqlite3* db, bool& matches) {
+// preference file. A value column declared with a type (TEXT, say) still holds readable values:
+// `typed` says so, and the table is rebuilt untyped so that numbers keep their type when written.
+int CheckColumns(sqlite3* db, bool& matches, bool& typed) {
     sqlite3_stmt* s = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &s, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -57,17 +60,38 @@ int CheckColumns(sqlite3* db, bool& matches) {
     const Column expected[] = {{"key", "TEXT", 1}, {"value", "", 0}};
     int n = 0;
     matches = true;
+    typed = false;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
         if (n >= 2 || !name || !type || sqlite3_stricmp(name, expected[n].name) != 0 ||
-            sqlite3_stricmp(type, expected[n].type) != 0 || sqlite3_column_int(s, 5) != expected[n].pk)
+            sqlite3_column_int(s, 5) != expected[n].pk)
             matches = false;
+        else if (sqlite3_stricmp(type, expected[n].type) != 0) {
+            if (n == 1)
+                typed = true;
+            else
+                matches = false;
+        }
         ++n;
     }
     sqlite3_finalize(s);
     if (n != 0 && n != 2) matches = false;
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Copies every row into a table of the expected form, in one transaction.
+int RebuildUntyped(sqlite3* db) {
+    const char* sql =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE prefs_untyped(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO prefs_untyped(key, value) SELECT key, value FROM prefs;"
+        "DROP TABLE prefs;"
+        "ALTER TABLE prefs_untyped RENAME TO prefs;"
+        "COMMIT;";
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
 }
 
 // Empty views may carry a null pointer, which SQLite would store as NULL rather than "".
@@ -118,7 +142,8 @@ OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_pt
         return OpenStatus::Damaged;
     }
     bool matches = false;
-    if ((rc = CheckColumns(raw, matches)) != SQLITE_OK) {
+    bool typed = false;
+    if ((rc = CheckColumns(raw, matches, typed)) != SQLITE_OK) {
         why = Describe(raw, "table columns", rc);
         return Classify(rc);
     }
@@ -140,6 +165,11 @@ OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_pt
         why = Describe(raw, "synchronous", rc);
         return Classify(rc);
     }
+    if (typed && (rc = RebuildUntyped(raw)) != SQLITE_OK) {
+        why = Describe(raw, "untype the value column", rc);
+        return Classify(rc);
+    }
+    if (typed) PrefsLog(file.string() + ": the value column had a declared type; rebuilt without it, every row kept");
     if ((rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         why = Describe(raw, "create table", rc);
         return Classify(rc);

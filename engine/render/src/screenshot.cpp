@@ -2,6 +2,9 @@
 
 #include <stb_image_write.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -26,8 +29,28 @@ bool WriteScreenshotPng(const std::string& path) {
     for (int y = 0; y < h; ++y)
         std::copy_n(pixels.data() + static_cast<size_t>(y) * row, row, flipped.data() + static_cast<size_t>(h - 1 - y) * row);
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // the window is opaque
-    if (!stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(row))) {
-        Log::Error("screenshot: cannot write " + path);
+    // Encoded in memory and written by us: stb does not report a failed write or close (a full
+    // disk, /dev/full), which would pass for a screenshot taken.
+    std::vector<unsigned char> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 4, flipped.data(), static_cast<int>(row)) || png.empty()) {
+        Log::Error("screenshot: cannot encode the picture");
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::Error("screenshot: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        Log::Error("screenshot: cannot write " + path + ": " + std::strerror(written ? errno : writeErrno));
         return false;
     }
     return true;

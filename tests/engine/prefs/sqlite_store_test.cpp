@@ -262,3 +262,35 @@ TEST(SqlitePreferenceStore, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value column declared with a type (other tools write TEXT) holds readable values: they are
+// kept, nothing is moved aside, and numbers written afterwards keep their type.
+TEST(SqlitePreferenceStore, ATypedValueColumnIsReadAndRebuiltUntyped) {
+    for (const char* type : {"TEXT", "BLOB", "INTEGER"}) {
+        SCOPED_TRACE(type);
+        TempDir dir;
+        {
+            RawDb raw(dir.path() / "prefs.db");
+            raw.Exec(std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, value ") + type + ");" +
+                     "INSERT INTO prefs VALUES('gamedata', '{\"userLevel\":12}'), ('n', 7);");
+        }
+        {
+            LogCapture log;
+            SqlitePreferenceStore store(dir.path());
+            EXPECT_TRUE(MovedDatabases(dir.path()).empty());
+            EXPECT_EQ(store.GetString("gamedata"), "{\"userLevel\":12}");
+            EXPECT_TRUE(store.HasKey("n"));
+            store.SetInt("later", 5);
+        }
+        SqlitePreferenceStore reopened(dir.path());
+        EXPECT_EQ(reopened.GetInt("later", -1), 5);
+        EXPECT_EQ(reopened.GetString("gamedata"), "{\"userLevel\":12}");
+        RawDb raw(dir.path() / "prefs.db");
+        EXPECT_EQ(raw.Query("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+                  (Rows{{"CREATE TABLE \"prefs\"(key TEXT PRIMARY KEY, value)"}}));
+    }
+}
+
+}  // namespace

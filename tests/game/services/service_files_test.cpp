@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/platform/analytics_sink.h"
+#include "engine/platform/house_ad_network.h"
 #include "engine/platform/remote_config_source.h"
 
 namespace {
@@ -149,6 +151,64 @@ TEST(RemoteValue, ReadsTextAsItsKinds) {
         EXPECT_EQ(v.AsLong(), c.asLong) << c.text;
         EXPECT_EQ(v.AsDouble(), c.asDouble) << c.text;
         EXPECT_EQ(v.AsBool(), c.asBool) << c.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Something at a side file's path that is not a small regular file: defaults, a log line at most,
+// and never a hang or an exception.
+enum class Odd { Directory, Fifo, Huge };
+void PlaceOdd(const std::filesystem::path& p, Odd odd) {
+    switch (odd) {
+        case Odd::Directory: std::filesystem::create_directories(p); break;
+        case Odd::Fifo: ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); break;
+        case Odd::Huge: {
+            std::ofstream out(p, std::ios::binary);
+            out << R"({"country":"HU","a":"9","pad":")" << std::string(2u << 20, 'x') << "\"}";
+            break;
+        }
+    }
+}
+const Odd kOdd[] = {Odd::Directory, Odd::Fifo, Odd::Huge};
+
+TEST_F(RemoteFileTest, ASideFileThatIsADirectoryAFifoOrHugeFailsTheFetchWithTheDefaults) {
+    for (Odd odd : kOdd) {
+        SCOPED_TRACE(static_cast<int>(odd));
+        std::filesystem::remove_all(dir / "remote_config.json");
+        PlaceOdd(dir / "remote_config.json", odd);
+        Make();
+        Await([&](auto d) { source->Fetch(0, d); });
+        EXPECT_EQ(source->LastFetchStatus(), engine::FetchStatus::Failure);
+        EXPECT_NE(source->LastFailureReason().find("remote_config.json"), std::string::npos);
+        EXPECT_EQ(source->GetValue("a").AsLong(), 1);
+        source.reset();  // joins the worker: nothing is left blocked on the file
+    }
+}
+
+TEST_F(ServiceFilesTest, AdNetworkSettingsThatAreADirectoryAFifoOrHugeGiveTheDefaults) {
+    for (Odd odd : kOdd) {
+        SCOPED_TRACE(static_cast<int>(odd));
+        std::filesystem::remove_all(dir / "ad_network.json");
+        PlaceOdd(dir / "ad_network.json", odd);
+        const engine::HouseAdSettings s = engine::HouseAdSettings::Load((dir / "ad_network.json").string());
+        EXPECT_EQ(s.country, engine::HouseAdSettings{}.country);
+    }
+}
+
+TEST_F(ServiceFilesTest, AnalyticsBesideAFifoOrADirectoryWritesNothingAndDoesNotBlock) {
+    for (Odd odd : {Odd::Directory, Odd::Fifo}) {
+        std::filesystem::remove_all(dir / "analytics.jsonl");
+        PlaceOdd(dir / "analytics.jsonl", odd);
+        auto sink = engine::MakeJsonLinesAnalyticsSink((dir / "analytics.jsonl").string());
+        sink->LogEvent("level_start", {});
+        std::promise<engine::DependencyStatus> answer;
+        sink->CheckDependencies([&](engine::DependencyStatus s) { answer.set_value(s); });
+        auto got = answer.get_future();
+        ASSERT_EQ(got.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+        EXPECT_NE(got.get(), engine::DependencyStatus::Available);
     }
 }
 

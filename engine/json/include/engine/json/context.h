@@ -14,6 +14,10 @@ struct JsonReadContext {
     std::string path;
     // Free for the caller, e.g. to resolve references inside a prefab document.
     void* user = nullptr;
+    // For stored records, where a near value beats a lost one: a fraction where an integer
+    // belongs is cut toward zero and an integer beyond the type's range is clamped to it. Each is
+    // still reported here, so the caller can keep the original text.
+    bool lenientNumbers = false;
 
     void Error(std::string msg);
     // All errors, one per line.

@@ -19,6 +19,8 @@ struct IntegerValue {
     std::uint64_t u = 0;
 };
 IntegerValue ClassifyInteger(const Json& j);
+// A finite fraction cut toward zero (3.9 -> 3, -2.5 -> -2); anything else as it is.
+Json TruncatedNumber(const Json& j);
 
 std::string OutOfRangeMessage(const std::string& min, const std::string& max);
 
@@ -26,7 +28,14 @@ template <std::integral T>
 void ReadInteger(const Json& j, T& out, JsonReadContext& ctx) {
     // std::in_range refuses character types; their signed or unsigned twin has the same range.
     using Int = std::conditional_t<std::is_signed_v<T>, std::make_signed_t<T>, std::make_unsigned_t<T>>;
-    const IntegerValue v = ClassifyInteger(j);
+    using Limits = std::numeric_limits<Int>;
+    IntegerValue v = ClassifyInteger(j);
+    bool truncated = false;
+    if (v.kind == IntegerValue::Kind::NotInteger && ctx.lenientNumbers && j.is_number_float()) {
+        v = ClassifyInteger(TruncatedNumber(j));
+        truncated = v.kind != IntegerValue::Kind::NotInteger;
+    }
+    bool negative = false;
     switch (v.kind) {
         case IntegerValue::Kind::NotInteger:
             ctx.Error("expected integer");
@@ -34,20 +43,28 @@ void ReadInteger(const Json& j, T& out, JsonReadContext& ctx) {
         case IntegerValue::Kind::Signed:
             if (std::in_range<Int>(v.s)) {
                 out = static_cast<T>(v.s);
+                if (truncated) ctx.Error("fraction " + j.dump() + " cut to " + std::to_string(v.s));
                 return;
             }
+            negative = v.s < 0;
             break;
         case IntegerValue::Kind::Unsigned:
             if (std::in_range<Int>(v.u)) {
                 out = static_cast<T>(v.u);
+                if (truncated) ctx.Error("fraction " + j.dump() + " cut to " + std::to_string(v.u));
                 return;
             }
             break;
         case IntegerValue::Kind::TooLarge:
+            negative = j.is_number_float() && j.get<double>() < 0;
             break;
     }
-    ctx.Error(OutOfRangeMessage(std::to_string(std::numeric_limits<Int>::min()),
-                                std::to_string(std::numeric_limits<Int>::max())));
+    if (ctx.lenientNumbers) {
+        out = static_cast<T>(negative ? Limits::min() : Limits::max());
+        ctx.Error(j.dump() + " clamped to " + std::to_string(negative ? Limits::min() : Limits::max()));
+        return;
+    }
+    ctx.Error(OutOfRangeMessage(std::to_string(Limits::min()), std::to_string(Limits::max())));
 }
 
 template <std::integral T>
