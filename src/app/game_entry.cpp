@@ -99,9 +99,9 @@ void StartGame(engine::Engine& engine, const GameStartOptions& options) {
 }
 
 std::string AutoplayRaidProblem(int raid) {
-    if (raid < 0 || !DataUseInGame::gameData) return "";
+    if (raid < 0 || !DataUseInGame::gameData()) return "";
     if (!RaidLevelRules::LevelExists(raid)) return "there is no raid " + std::to_string(raid) + " in the content";
-    const int level = DataUseInGame::gameData->userLevel;
+    const int level = DataUseInGame::gameData()->userLevel;
     // The bot reaches the raid list through the war button, which opens later than raid 0.
     if (!RaidLevelRules::IsLocked(raid, level) && HomeUnlocks::WarButton(level)) return "";
     int opens = RaidLevelRules::UnlockLevel(raid);

@@ -12,7 +12,7 @@ protected:
     const GameData& Load(const std::string& text) {
         store->SetString(GameDataStore::kKey, text);
         DataUseInGame::LoadData();
-        return *DataUseInGame::gameData;
+        return *DataUseInGame::gameData();
     }
 };
 
@@ -35,7 +35,7 @@ TEST_P(DamagedRecordTest, KeepsWhatCanBeReadAndBacksUpTheText) {
     if (!c.tempAlphabet.empty()) {
         EXPECT_EQ(d.tempListAlphabetMap, c.tempAlphabet);
     }
-    EXPECT_TRUE(ClampGameDataRanges(*DataUseInGame::gameData).empty());
+    EXPECT_TRUE(ClampGameDataRanges(*DataUseInGame::gameData()).empty());
     EXPECT_EQ(store->GetString(GameDataStore::kBackupKey), c.text);
     EXPECT_TRUE(LoggedError(GameDataStore::kBackupKey));
 }
