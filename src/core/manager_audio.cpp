@@ -1,6 +1,6 @@
 #include "core/manager_audio.h"
 
-#include "data/save_game.h"
+#include "core/save_game.h"
 #include "engine/core/game_object.h"
 
 namespace Brasswick {

@@ -2,7 +2,7 @@
 // Values kept only while the app runs, never stored.
 #include <string>
 
-#include "levels/game_difficulty.h"
+#include "core/game_difficulty.h"
 
 namespace Brasswick {
 
