@@ -1,9 +1,9 @@
 #include "app/loading_scp.h"
 
-#include "app/first_ad_load.h"
 #include "core/manager_game.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "services/first_ad_load.h"
 
 namespace Brasswick {
 

@@ -1,25 +1,19 @@
 #include "boss/boss_health_bar.h"
 
-#include "home/ui_controller.h"
+#include "core/manager_event.h"
 
 namespace Brasswick {
 
 void BossHealthBar::Set(const BossHealthShare& share) {
-    UIController* ui = UIController::instance();
-    if (!ui) return;
-    if (engine::Label* text = ui->txtHp.Get()) text->SetText(share.Text());
-    if (engine::Image* fill = ui->imgBossHpValue.Get()) fill->fillAmount = share.fill;
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_BOSS_HEALTH, BossHealthUpdate{BossHealthUpdate::Change::Set, share});
 }
 
 void BossHealthBar::Show(const BossHealthShare& share) {
-    if (UIController* ui = UIController::instance())
-        if (engine::GameObject* panel = ui->nBossHp.Get()) panel->SetActive(true);
-    Set(share);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_BOSS_HEALTH, BossHealthUpdate{BossHealthUpdate::Change::Show, share});
 }
 
 void BossHealthBar::Hide() {
-    if (UIController* ui = UIController::instance())
-        if (engine::GameObject* panel = ui->nBossHp.Get()) panel->SetActive(false);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_BOSS_HEALTH, BossHealthUpdate{BossHealthUpdate::Change::Hide, {}});
 }
 
 }  // namespace Brasswick

@@ -1,9 +1,16 @@
 #pragma once
-// The boss health bar of the gameplay interface (the panel, its percentage text and fill), when
-// the scene has an interface.
+// The boss health bar of the gameplay interface (the panel, its percentage text and fill). The boss
+// tells the interface through EVENT_BOSS_HEALTH; a scene without an interface shows nothing.
 #include "boss/boss_health_share.h"
 
 namespace Brasswick {
+
+// Payload of EVENT_BOSS_HEALTH.
+struct BossHealthUpdate {
+    enum class Change { Show, Set, Hide };
+    Change change = Change::Set;
+    BossHealthShare share;
+};
 
 namespace BossHealthBar {
 // Shows the panel with the share.

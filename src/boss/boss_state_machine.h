@@ -8,10 +8,10 @@
 #include <string>
 
 #include "boss/boss_health_share.h"
+#include "boss/boss_type.h"
 #include "enemies/enemy_self_damage.h"
 #include "enemies/enemy_state_machine.h"
 #include "engine/render/decals.h"
-#include "levels/boss_type.h"
 
 namespace Brasswick {
 

@@ -1,6 +1,5 @@
 #include "boss/register_boss.h"
 
-#include "boss/boss_demo.h"
 #include "boss/boss_state_machine.h"
 #include "combat/manager_character_cosmetic.h"
 #include "enemies/enemy_targeter.h"
@@ -11,7 +10,6 @@ namespace Brasswick {
 void RegisterBossComponents() {
     using engine::ComponentRegistry::Register;
     Register<BossStateMachine>("BossStateMachine");
-    Register<BossDemo>("BossDemo");
 }
 
 }  // namespace Brasswick

@@ -3,7 +3,7 @@
 // marker of listAllyMobData (any object of the level; its position is where the group stands).
 // The groups are the AllyMob objects below the manager, reused; when there is none yet, one is
 // made from the group template "Units/AllyMob".
-#include "levels/manager_ally_mob.h"
+#include "combat/manager_ally_mob.h"
 
 namespace Brasswick {
 

@@ -1,11 +1,11 @@
 #include "combat/character_ally_targeter.h"
 
 #include "combat/ally.h"
+#include "combat/fighting_zone.h"
 #include "combat/mob_controller.h"
 #include "combat/player_state_machine.h"
 #include "core/manager_event.h"
 #include "engine/physics/collider.h"
-#include "levels/fighting_zone.h"
 
 namespace Brasswick {
 

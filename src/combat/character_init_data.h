@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "combat/cosmetic_data.h"
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 
 namespace Brasswick {
 

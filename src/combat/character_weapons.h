@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 #include "engine/core/component.h"
 
 namespace Brasswick {

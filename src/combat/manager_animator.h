@@ -2,7 +2,7 @@
 // Clip names for each kind of animation and weapon: upper body (layer 0) and lower body (layer 1).
 // An empty name means "no clip": the animator ignores it.
 #include "combat/anim_type.h"
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 
 namespace Brasswick {
 

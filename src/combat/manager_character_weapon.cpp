@@ -5,8 +5,8 @@
 
 #include "combat/level_start.h"
 #include "combat/state_machine.h"
-#include "combat/weapon_type_name.h"
 #include "core/ez.h"
+#include "data/weapon_type_name.h"
 #include "engine/core/layers.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"

@@ -10,14 +10,14 @@
 
 #include "combat/mob_formation.h"
 #include "combat/player_state_machine.h"
-#include "combat/weapon_type.h"
+#include "combat/squad_anchor.h"
 #include "core/ez.h"
 #include "core/my_event.h"
+#include "data/weapon_type.h"
 #include "engine/core/handle_json.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/floating_joystick.h"
-#include "levels/squad_anchor.h"
 
 namespace Brasswick {
 

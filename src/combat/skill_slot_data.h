@@ -1,7 +1,7 @@
 #pragma once
 // One skill offered in a raid; the chosen one travels with EVENT_RAID_CHOOSE_SKILL to the squad.
 #include "combat/skill_type.h"
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 
 namespace Brasswick {
 

@@ -3,10 +3,10 @@
 // of the given ranks (as allies, so they keep their ranks) and lays out the waiting allies.
 #include <vector>
 
+#include "combat/manager_ally_mob.h"
 #include "combat/mob_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/handle_json.h"
-#include "levels/manager_ally_mob.h"
 
 namespace Brasswick {
 

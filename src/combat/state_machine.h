@@ -9,9 +9,11 @@
 
 #include "combat/anim_type.h"
 #include "combat/body_look.h"
+#include "combat/body_type.h"
 #include "combat/character_init_data.h"
 #include "combat/character_weapons.h"
 #include "combat/state.h"
+#include "core/game_difficulty.h"
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -19,8 +21,6 @@
 #include "engine/core/handle_json.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
-#include "levels/body_type.h"
-#include "levels/game_difficulty.h"
 
 namespace Brasswick {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "combat/balance_ratio.h"
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"

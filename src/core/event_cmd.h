@@ -54,8 +54,11 @@ enum class EventCMD : int32_t {
     EVENT_SHOW_EQUIPMENT_TUT = 46,
     EVENT_BR_GAME_OVER = 47,
     EVENT_BR_PLAYER_DIE = 48,
+    EVENT_RAID_START = 49,
+    EVENT_RAID_SKILL_PROGRESS = 50,
+    EVENT_BOSS_HEALTH = 51,
 };
 
-constexpr int kEventCmdCount = 49;
+constexpr int kEventCmdCount = 52;
 
 }  // namespace Brasswick

@@ -1,8 +1,8 @@
 #include "core/manager_audio.h"
 
 #include "core/audio_volumes.h"
+#include "core/save_game.h"
 #include "core/sound_kind.h"
-#include "data/save_game.h"
 #include "engine/core/game_object.h"
 #include "engine/core/engine.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/ez.h"
 #include "core/json_helper.h"
+#include "core/save_game.h"
 #include "data/game_data_store.h"
-#include "data/save_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"

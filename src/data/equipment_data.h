@@ -2,7 +2,7 @@
 // Owned weapons and the five equipment slots of the squad.
 #include <vector>
 
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 
 namespace Brasswick {
 

@@ -12,7 +12,7 @@
 #include "data/player_items.h"
 #include "data/quest_stats.h"
 #include "data/raid_progress.h"
-#include "home/tut_type.h"
+#include "data/tut_type.h"
 
 namespace Brasswick {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 
 namespace Brasswick {
 

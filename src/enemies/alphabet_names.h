@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "combat/anim_type.h"
-#include "levels/body_type.h"
+#include "combat/body_type.h"
 
 namespace Brasswick {
 

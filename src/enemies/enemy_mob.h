@@ -8,8 +8,8 @@
 #include "combat/id_component.h"
 #include "core/ez.h"
 #include "core/my_event.h"
+#include "enemies/enemy_data.h"
 #include "engine/core/handle_json.h"
-#include "levels/enemy_data.h"
 
 namespace Brasswick {
 

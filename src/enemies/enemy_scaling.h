@@ -1,7 +1,7 @@
 #pragma once
 // How an enemy's numbers grow: health and damage rise linearly with the player's level and are
 // multiplied by the difficulty; speed stays as authored.
-#include "levels/game_difficulty.h"
+#include "core/game_difficulty.h"
 
 namespace Brasswick {
 

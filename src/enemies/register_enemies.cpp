@@ -1,7 +1,6 @@
 #include "enemies/register_enemies.h"
 
 #include "combat/manager_character_cosmetic.h"
-#include "enemies/enemies_demo.h"
 #include "enemies/enemy_alphabet_body.h"
 #include "enemies/enemy_alphabet_state_machine.h"
 #include "enemies/enemy_mob.h"
@@ -20,7 +19,6 @@ void RegisterEnemyComponents() {
     Register<EnemyTargeter>("EnemyTargeter");
     Register<EnemySelfDamage>("EnemySelfDamage");
     Register<EnemyMob>("EnemyMob");
-    Register<EnemiesDemo>("EnemiesDemo");
 }
 
 }  // namespace Brasswick

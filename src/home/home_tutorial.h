@@ -1,7 +1,7 @@
 #pragma once
 // The home screen's calls into the tutorial: every step it shows has the shade, cannot be hidden
 // by tapping it and points at the button itself.
-#include "home/tut_type.h"
+#include "data/tut_type.h"
 
 namespace engine {
 class GameObject;

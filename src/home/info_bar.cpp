@@ -2,8 +2,8 @@
 
 #include "core/ez.h"
 #include "core/manager_audio.h"
+#include "core/save_game.h"
 #include "data/data_use_in_game.h"
-#include "data/save_game.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/preferences.h"
 #include "engine/tween/tween.h"

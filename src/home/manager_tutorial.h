@@ -7,6 +7,7 @@
 
 #include "core/easy_button.h"
 #include "core/manager_spine.h"
+#include "data/tut_type.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_types.h"
-#include "home/tut_type.h"
 #include "home/tutorial_data.h"
 #include "home/tutorial_lift.h"
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/easy_button.h"
+#include "core/game_difficulty.h"
 #include "core/popup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
-#include "levels/game_difficulty.h"
 
 namespace Brasswick {
 

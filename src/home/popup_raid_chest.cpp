@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "combat/weapon_type.h"
 #include "core/manager_event.h"
 #include "core/manager_popup.h"
 #include "data/data_use_in_game.h"
 #include "data/game_data_store.h"
-#include "engine/prefs/preferences.h"
+#include "data/weapon_type.h"
 #include "engine/core/game_object.h"
+#include "engine/prefs/preferences.h"
 #include "home/popup_raid_chest_draws.h"
 #include "home/raid_popups_exit.h"
 #include "home/ui_controller.h"

@@ -3,7 +3,7 @@
 // the home screen, below the popups, where a lifted popup control would vanish behind its own
 // popup; while such a step is shown the layer is raised above the popups, and it goes back home
 // when the step is hidden.
-#include "home/tut_type.h"
+#include "data/tut_type.h"
 
 namespace engine {
 class GameObject;

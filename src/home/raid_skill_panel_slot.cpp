@@ -1,8 +1,8 @@
 #include "home/raid_skill_panel_slot.h"
 
-#include "combat/weapon_type_name.h"
 #include "core/ez.h"
 #include "core/manager_asset.h"
+#include "data/weapon_type_name.h"
 #include "engine/core/game_object.h"
 #include "home/popup_raid_skill.h"
 

@@ -2,7 +2,7 @@
 // One step the tutorial manager can show, with the text it carries (empty for every step today).
 #include <string>
 
-#include "home/tut_type.h"
+#include "data/tut_type.h"
 
 namespace Brasswick {
 

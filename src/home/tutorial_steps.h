@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "home/tut_type.h"
+#include "data/tut_type.h"
 
 namespace Brasswick::TutorialSteps {
 

@@ -49,6 +49,12 @@ void UIController::Awake() {
     ManagerEvent::RegEvent(EventCMD::EVENT_BONUS_GAME_START, this, &UIController::OnBonusGameStart);
     ManagerEvent::RegEvent(EventCMD::EVENT_GAME_START, this, &UIController::OnGameStart);
     ManagerEvent::RegEvent(EventCMD::EVENT_RAID_CHANGE_WAVE, this, &UIController::OnRaidWaveChange);
+    ManagerEvent::RegEvent(EventCMD::EVENT_RAID_START, this, &UIController::OnRaidStart);
+    ManagerEvent::RegEvent(EventCMD::EVENT_RAID_SKILL_PROGRESS, this, &UIController::OnRaidSkillProgress);
+    ManagerEvent::RegEvent(EventCMD::EVENT_OPEN_SKILL_POPUP, this, &UIController::OnOpenSkillPopup);
+    ManagerEvent::RegEvent(EventCMD::EVENT_REWARD_RAID_OVER, this, &UIController::OnRewardRaidOver);
+    ManagerEvent::RegEvent(EventCMD::EVENT_BONUS_OVER, this, &UIController::OnBonusOver);
+    ManagerEvent::RegEvent(EventCMD::EVENT_BOSS_HEALTH, this, &UIController::OnBossHealth);
     ManagerEvent::RegEvent(EventCMD::EVENT_SHOW_EQUIPMENT_TUT, this, &UIController::OnEquipmentTutStart);
 
     // Before any level or squad starts reading them: a damaged record must not select an item

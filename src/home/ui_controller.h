@@ -10,6 +10,7 @@
 #include "core/easy_button.h"
 #include "core/manager_timer.h"
 #include "core/my_event.h"
+#include "data/tut_type.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/floating_joystick.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "home/tut_type.h"
 
 namespace Brasswick {
 
@@ -137,8 +137,19 @@ public:
     void StartGame();
     void OnGameStart(const EventPayload& payload);
     void OnBonusGameStart(const EventPayload& payload);
-    // Payload: the raid's RaidMapData.
+    // Payload: the raid's RaidMapData. Shows the wave and, as a new wave comes, its banner.
     void OnRaidWaveChange(const EventPayload& payload);
+    // The level's state as it changes, shown here: level code never writes these widgets.
+    // Payload: RaidStartData.
+    void OnRaidStart(const EventPayload& payload);
+    // Payload: the skill gauge's fill (float).
+    void OnRaidSkillProgress(const EventPayload& payload);
+    void OnOpenSkillPopup(const EventPayload& payload);
+    // Payload: whether the chosen raid was won (bool).
+    void OnRewardRaidOver(const EventPayload& payload);
+    void OnBonusOver(const EventPayload& payload);
+    // Payload: BossHealthUpdate.
+    void OnBossHealth(const EventPayload& payload);
     void OnGameOver(const EventPayload& payload);
     void OnEquipmentTutStart(const EventPayload& payload);
     // "Timer: <seconds>" (halves to even) and the fill, for `remaining` of `total` seconds.

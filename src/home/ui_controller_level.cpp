@@ -4,16 +4,21 @@
 #include <utility>
 
 #include "combat/payload_as.h"
+#include "boss/boss_health_bar.h"
 #include "core/ez.h"
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
 #include "data/data_use_in_game.h"
 #include "data/end_game_data.h"
 #include "home/home_tutorial.h"
+#include "home/popup_next_wave.h"
+#include "home/popup_raid_skill.h"
+#include "home/popup_victory.h"
 #include "home/results_panel_opener.h"
 #include "home/ui_controller.h"
 #include "levels/level_flow.h"
 #include "levels/raid_map_data.h"
+#include "levels/raid_start_data.h"
 
 namespace Brasswick {
 
@@ -71,6 +76,46 @@ void UIController::OnRaidWaveChange(const EventPayload& payload) {
         return;
     }
     if (txtWave) txtWave->SetText("Wave " + std::to_string(wave->currentWave) + "/" + std::to_string(wave->totalWave));
+    PopupNextWave::Show();
+}
+
+void UIController::OnRaidStart(const EventPayload& payload) {
+    const auto* raid = PayloadAs<RaidStartData>(payload);
+    if (!raid) {
+        Ez::LogError("UIController: EVENT_RAID_START without its waves");
+        return;
+    }
+    if (engine::GameObject* g = nWave.Get()) g->SetActive(true);
+    if (engine::GameObject* g = nRaidSkillLevel.Get()) g->SetActive(raid->skillGauge);
+    if (txtWave) txtWave->SetText("Wave 1/" + std::to_string(raid->totalWave));
+    if (engine::Image* fill = imgSkillLevelValue.Get()) fill->fillAmount = 0.0f;
+}
+
+void UIController::OnRaidSkillProgress(const EventPayload& payload) {
+    const float* share = PayloadAs<float>(payload);
+    if (!share) return;
+    if (engine::Image* fill = imgSkillLevelValue.Get()) fill->fillAmount = *share;
+}
+
+void UIController::OnOpenSkillPopup(const EventPayload&) { PopupRaidSkill::Show(); }
+
+void UIController::OnRewardRaidOver(const EventPayload& payload) {
+    if (const bool* won = PayloadAs<bool>(payload)) PopupVictory::Show(*won);
+}
+
+void UIController::OnBonusOver(const EventPayload&) {
+    if (engine::GameObject* g = nTimebar.Get()) g->SetActive(false);
+}
+
+void UIController::OnBossHealth(const EventPayload& payload) {
+    const auto* update = PayloadAs<BossHealthUpdate>(payload);
+    if (!update) return;
+    if (update->change != BossHealthUpdate::Change::Set)
+        if (engine::GameObject* panel = nBossHp.Get())
+            panel->SetActive(update->change == BossHealthUpdate::Change::Show);
+    if (update->change == BossHealthUpdate::Change::Hide) return;
+    if (engine::Label* text = txtHp.Get()) text->SetText(update->share.Text());
+    if (engine::Image* fill = imgBossHpValue.Get()) fill->fillAmount = update->share.fill;
 }
 
 void UIController::ShowBonusTime(double remaining, double total) {

@@ -1,13 +1,13 @@
 #pragma once
 // The boss of a boss level: which one, its pooled template, and the wall that closes the arena
 // once it is out.
+#include "boss/boss_type.h"
 #include "combat/state_machine.h"
 #include "core/ez.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
-#include "levels/boss_type.h"
 
 namespace Brasswick {
 

@@ -5,13 +5,13 @@
 
 #include <glm/glm.hpp>
 
+#include "core/ez.h"
+#include "enemies/enemy_data.h"
+#include "enemies/enemy_mob.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
-#include "core/ez.h"
-#include "enemies/enemy_mob.h"
-#include "levels/enemy_data.h"
 
 namespace Brasswick {
 

@@ -7,11 +7,11 @@
 #include "combat/state_machine.h"
 #include "core/ez.h"
 #include "core/manager_timer.h"
+#include "enemies/enemy_data.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
-#include "levels/enemy_data.h"
 
 namespace Brasswick {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/level_choice.h"
+#include "combat/squad_anchor.h"
 #include "core/my_event.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -15,7 +16,6 @@
 #include "engine/core/routine.h"
 #include "engine/render/mesh_renderer.h"
 #include "levels/map_data.h"
-#include "levels/squad_anchor.h"
 
 namespace Brasswick {
 

@@ -6,16 +6,10 @@
 #include "core/manager_event.h"
 #include "enemies/enemy_state_machine.h"
 #include "engine/core/transform.h"
-#include "home/popup_next_wave.h"
-#include "home/ui_controller.h"
 #include "levels/raid_map_data.h"
+#include "levels/raid_start_data.h"
 
 namespace Brasswick {
-namespace {
-void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
-    if (engine::GameObject* g = h.Get()) g->SetActive(on);
-}
-}  // namespace
 
 void ManagerRaid::Awake() {
     ManagerEvent::RegEvent(EventCMD::EVENT_ENEMY_DIE, this, &ManagerRaid::OnEnemyDie);
@@ -27,12 +21,8 @@ void ManagerRaid::OnDestroy() { ManagerEvent::RemoveEventsOf(this); }
 
 void ManagerRaid::Init(GameDifficulty raidMode) {
     const int waves = static_cast<int>(listEnemyRaidWave.size());
-    if (UIController* ui = UIController::instance()) {
-        SetActive(ui->nWave, true);
-        SetActive(ui->nRaidSkillLevel, !listSkillPopUpData.empty());
-        if (engine::Label* text = ui->txtWave.Get()) text->SetText("Wave 1/" + std::to_string(waves));
-        if (engine::Image* fill = ui->imgSkillLevelValue.Get()) fill->fillAmount = 0.0f;
-    }
+    // The interface shows the wave panel and the skill gauge from this.
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_START, RaidStartData{waves, !listSkillPopUpData.empty()});
 
     mode = raidMode;
     currentWave = 0;
@@ -132,7 +122,6 @@ void ManagerRaid::NextWave() {
             Win();
             return;
         }
-        PopupNextWave::Show();
         numberOfEnemyCurrentWave = 0;
         currentWave += 1;
         currentTurn = 0;

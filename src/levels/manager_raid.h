@@ -9,12 +9,12 @@
 #include "combat/ally.h"
 #include "combat/state_machine.h"
 #include "core/ez.h"
+#include "core/game_difficulty.h"
 #include "core/manager_timer.h"
 #include "core/my_event.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
-#include "levels/game_difficulty.h"
 #include "levels/raid_wave_data.h"
 
 namespace Brasswick {

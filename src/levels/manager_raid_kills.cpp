@@ -4,8 +4,7 @@
 #include <string>
 
 #include "combat/payload_as.h"
-#include "home/popup_raid_skill.h"
-#include "home/ui_controller.h"
+#include "core/manager_event.h"
 #include "levels/manager_raid.h"
 
 namespace Brasswick {
@@ -38,7 +37,7 @@ void ManagerRaid::OnEnemyDie(const EventPayload& payload) {
         if (!listAllySpawnData.empty()) numEnemyKillToSpawnAlly = listAllySpawnData.front().numEnemyNeedToKill;
     }
     if (numEnemyKillToGetSkill <= 0 && !listSkillPopUpData.empty()) {
-        PopupRaidSkill::Show();
+        ManagerEvent::RaiseEvent(EventCMD::EVENT_OPEN_SKILL_POPUP);
         listSkillPopUpData.erase(listSkillPopUpData.begin());
         if (!listSkillPopUpData.empty()) numEnemyKillToGetSkill = listSkillPopUpData.front().numEnemyNeedToKill;
     }
@@ -65,13 +64,10 @@ void ManagerRaid::PlaceAllyDrop(const AllySpawnData& drop) {
 }
 
 void ManagerRaid::ShowSkillProgress() {
-    UIController* ui = UIController::instance();
-    engine::Image* fill = ui ? ui->imgSkillLevelValue.Get() : nullptr;
-    if (!fill) return;
     const int n = listSkillPopUpData.front().numEnemyNeedToKill;
     // An offer that needs no kill is due: a full gauge, not a division by zero.
     const float share = n > 0 ? static_cast<float>(n - numEnemyKillToGetSkill) / static_cast<float>(n) : 1.0f;
-    fill->fillAmount = std::clamp(share, 0.0f, 1.0f);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_SKILL_PROGRESS, std::clamp(share, 0.0f, 1.0f));
 }
 
 }  // namespace Brasswick

@@ -10,7 +10,6 @@
 #include "core/manager_event.h"
 #include "data/data_use_in_game.h"
 #include "data/end_game_data.h"
-#include "home/ui_controller.h"
 
 namespace Brasswick {
 namespace {
@@ -69,8 +68,6 @@ void MapBonus::OnBonusOver(const EventPayload&) {
     if (isOver_) return;
     isOver_ = true;
     HideJoystick();
-    if (UIController* ui = UIController::instance())
-        if (engine::GameObject* bar = ui->nTimebar.Get()) bar->SetActive(false);
 
     const ManagerPile* piles = managerPile.Get();
     EndGameData end;

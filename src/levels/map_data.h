@@ -1,18 +1,18 @@
 #pragma once
 // The base of every level object. The references are authored in the level document and may be
 // absent; the level kinds (normal, boss, bonus, raid) derive from it.
+#include "combat/manager_ally_mob.h"
+#include "combat/squad_anchor.h"
+#include "core/game_difficulty.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
-#include "levels/game_difficulty.h"
-#include "levels/manager_ally_mob.h"
 #include "levels/manager_boss.h"
 #include "levels/manager_enemy_mob.h"
 #include "levels/manager_final_fight.h"
 #include "levels/manager_pile.h"
 #include "levels/manager_raid.h"
-#include "levels/squad_anchor.h"
 
 namespace Brasswick {
 

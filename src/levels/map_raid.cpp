@@ -7,10 +7,9 @@
 #include "core/ez.h"
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
+#include "core/save_game.h"
 #include "data/data_use_in_game.h"
 #include "data/end_game_data.h"
-#include "data/save_game.h"
-#include "home/popup_victory.h"
 
 namespace Brasswick {
 namespace {
@@ -76,8 +75,8 @@ void MapRaid::OnGameOver(const EventPayload& payload) {
 }
 
 void MapRaid::EndChosenRaid(bool won) {
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_REWARD_RAID_OVER);
-    PopupVictory::Show(won);
+    // The interface opens the victory popup with the result.
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_REWARD_RAID_OVER, won);
     if (!won) return;
     if (!DataUseInGame::gameData()) DataUseInGame::LoadData();
     const int mapId = SaveGame::Get().MapForceStartID;

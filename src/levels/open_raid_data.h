@@ -1,6 +1,6 @@
 #pragma once
 // Payload of EVENT_CHOOSE_RAID: the raid picked in the raid menu and its difficulty.
-#include "levels/game_difficulty.h"
+#include "core/game_difficulty.h"
 
 namespace Brasswick {
 

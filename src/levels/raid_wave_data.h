@@ -3,10 +3,10 @@
 // offers at kill counts.
 #include <vector>
 
+#include "enemies/enemy_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_json.h"
-#include "levels/enemy_data.h"
 
 namespace Brasswick {
 

@@ -1,7 +1,9 @@
 #include "levels/register_levels.h"
 
+#include "combat/fighting_zone.h"
 #include "engine/core/component_registry.h"
-#include "levels/fighting_zone.h"
+#include "levels/boss_demo.h"
+#include "levels/enemies_demo.h"
 #include "levels/final_fight_demo.h"
 #include "levels/manager_gameplay.h"
 #include "levels/map_kinds.h"
@@ -23,6 +25,8 @@ void RegisterLevelComponents() {
     Register<SquadAnchor>("SquadAnchor");
     Register<ManagerGameplay>("ManagerGameplay");
     Register<FinalFightDemo>("FinalFightDemo");
+    Register<EnemiesDemo>("EnemiesDemo");
+    Register<BossDemo>("BossDemo");
 }
 
 }  // namespace Brasswick

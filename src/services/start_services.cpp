@@ -1,14 +1,14 @@
 #include "services/start_services.h"
 
-#include "app/first_ad_load.h"
 #include "core/ez.h"
 #include "engine/core/clock.h"
 #include "engine/core/prefab.h"
-#include "engine/core/time.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "services/config_sdk.h"
 #include "services/firebase_manager.h"
+#include "services/first_ad_load.h"
 #include "services/services.h"
 
 namespace Brasswick {

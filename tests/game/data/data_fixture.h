@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/core_game.h"
+#include "core/save_game.h"
 #include "data/achievement_data.h"
 #include "data/bp_progress_data.h"
 #include "data/bp_reward_data.h"
@@ -17,7 +18,6 @@
 #include "data/game_data_store.h"
 #include "data/inventory_data.h"
 #include "data/quest_data.h"
-#include "data/save_game.h"
 #include "engine/core/clock.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/prefs/preferences.h"

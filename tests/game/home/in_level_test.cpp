@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "core/save_game.h"
 #include "data/end_game_data.h"
-#include "data/save_game.h"
 #include "engine/prefs/preferences.h"
 #include "home/info_bar.h"
 #include "home/power_popup.h"

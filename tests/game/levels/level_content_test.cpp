@@ -2,6 +2,7 @@
 // with, is walkable from the squad's spawn to where the level leads, and later levels are harder.
 #include <set>
 
+#include "combat/fighting_zone.h"
 #include "data/game_data_defaults.h"
 #include "engine/core/prefab.h"
 #include "engine/geometry/mesh_filter.h"
@@ -10,7 +11,6 @@
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "levels/fighting_zone.h"
 #include "levels_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/game_entry.h"
 #include "core/manager_event.h"
 #include "core/manager_game.h"
-#include "data/save_game.h"
+#include "core/save_game.h"
 #include "data_fixture.h"
 #include "engine/anim/register.h"
 #include "engine/core/game_object.h"

@@ -1,10 +1,10 @@
 // The start scene: the loading bar, the hand-over to "Gameplay" between 2 s and 7 s depending on
 // the ad layer's first load, the bus cleared on the way, and one frame driver for the whole run.
-#include "app/first_ad_load.h"
 #include "app/loading_scp.h"
 #include "core/core_game.h"
 #include "engine/ui/image.h"
 #include "levels_fixture.h"
+#include "services/first_ad_load.h"
 
 namespace {
 using namespace Brasswick;

@@ -2,7 +2,7 @@
 // player level, each wearing the frame, skull, banner, name and reward of its saved progress.
 #include <gtest/gtest.h>
 
-#include "data/save_game.h"
+#include "core/save_game.h"
 #include "raid_menu_fixture.h"
 
 namespace {

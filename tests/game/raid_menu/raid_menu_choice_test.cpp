@@ -3,7 +3,7 @@
 // start anything.
 #include <gtest/gtest.h>
 
-#include "data/save_game.h"
+#include "core/save_game.h"
 #include "levels/manager_gameplay.h"
 #include "levels/map_raid.h"
 #include "levels/open_raid_data.h"

@@ -5,7 +5,7 @@
 
 #include "bot/bot_controls.h"
 #include "core/manager_popup.h"
-#include "data/save_game.h"
+#include "core/save_game.h"
 #include "home/manager_tutorial.h"
 #include "home/popup_choose_difficulty.h"
 #include "home/popup_choose_game_mode.h"

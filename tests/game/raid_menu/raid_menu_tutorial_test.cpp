@@ -3,7 +3,7 @@
 // the next step.
 #include <gtest/gtest.h>
 
-#include "data/save_game.h"
+#include "core/save_game.h"
 #include "levels/manager_gameplay.h"
 #include "raid_menu_fixture.h"
 

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "ad_layer_fixture.h"
-#include "app/first_ad_load.h"
 #include "services/ad_placements.h"
 #include "services/config_sdk.h"
+#include "services/first_ad_load.h"
 #include "services/start_services.h"
 
 using namespace Brasswick;

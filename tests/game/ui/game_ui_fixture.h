@@ -12,7 +12,7 @@
 #include "core/core_game.h"
 #include "core/manager_game.h"
 #include "core/register_interface.h"
-#include "data/save_game.h"
+#include "core/save_game.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/register.h"

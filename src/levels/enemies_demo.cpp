@@ -1,4 +1,4 @@
-#include "enemies/enemies_demo.h"
+#include "levels/enemies_demo.h"
 
 #include "core/ez.h"
 

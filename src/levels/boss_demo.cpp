@@ -1,4 +1,4 @@
-#include "boss/boss_demo.h"
+#include "levels/boss_demo.h"
 
 #include "levels/manager_boss.h"
 

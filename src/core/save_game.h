@@ -2,7 +2,7 @@
 // Values kept only while the game runs, never stored; one set per running game.
 #include <string>
 
-#include "levels/game_difficulty.h"
+#include "core/game_difficulty.h"
 
 namespace Brasswick {
 

@@ -3,8 +3,8 @@
 // the final fight.
 #include <vector>
 
-#include "combat/weapon_type.h"
-#include "levels/body_type.h"
+#include "combat/body_type.h"
+#include "data/weapon_type.h"
 
 namespace Brasswick {
 

@@ -2,7 +2,7 @@
 // The enumeration name of a weapon ("AK47"): what a card shows, and what its resources are named.
 #include <string_view>
 
-#include "combat/weapon_type.h"
+#include "data/weapon_type.h"
 
 namespace Brasswick {
 

@@ -1,4 +1,4 @@
-#include "combat/weapon_type_name.h"
+#include "data/weapon_type_name.h"
 
 namespace Brasswick {
 

@@ -1,4 +1,4 @@
-#include "levels/squad_anchor.h"
+#include "combat/squad_anchor.h"
 
 #include "engine/core/transform.h"
 

@@ -1,4 +1,4 @@
-#include "app/first_ad_load.h"
+#include "services/first_ad_load.h"
 
 #include "engine/core/engine.h"
 
