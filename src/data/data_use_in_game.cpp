@@ -23,8 +23,6 @@ struct GameRecord {
 GameRecord& Record() { return engine::EngineLocal<GameRecord>(); }
 }  // namespace
 
-SaveGame& SaveGame::Get() { return engine::EngineLocal<SaveGame>(); }
-
 std::unique_ptr<GameData>& DataUseInGame::gameData() { return Record().gameData; }
 engine::Handle<DataUseInGame>& DataUseInGame::instance() { return Record().instance; }
 bool& DataUseInGame::afterBattle() { return Record().afterBattle; }
