@@ -76,8 +76,7 @@ protected:
         engine::RegisterAudioComponents();
         Brasswick::RegisterInterfaceComponents();
         Brasswick::RegisterGalleryComponents();
-        engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());
-        // A fresh engine is a fresh game: sound and music on, debug output on.
+        // A fresh engine is a fresh game: sound and music on, debug output on, an empty store.
         engine_ = std::make_unique<engine::Engine>();
         engine::InstallInput(*engine_);
         engine::InstallTweens(*engine_);

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide preference store the game reads and writes: the program installs the SQLite
+// The running engine's preference store, which the game reads and writes: the program installs the SQLite
 // store of its data directory, tests an in-memory one.
 #include <memory>
 
