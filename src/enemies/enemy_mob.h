@@ -14,6 +14,7 @@
 namespace Brasswick {
 
 class EnemyStateMachine;
+struct CharacterHit;
 class EnemyAlphabetStateMachine;
 class PlayerStateMachine;
 
@@ -38,7 +39,9 @@ public:
     // than enemies it spawns what fits and logs the rest. Returns how many it spawned.
     int Init(int fromId, int id, const std::vector<EnemyData>& listEnemyData, const std::vector<glm::vec3>& spawnPos);
 
-    void OnSomeoneHit(const EventPayload& payload);
+    // A hit on one of its members (called by the member, see EnemyStateMachine::TellHit) or from the bus.
+    void OnSomeoneHit(const CharacterHit& hit);
+    void OnSomeoneHitEvent(const EventPayload& payload);
     void OnFoundPlayer(const EventPayload& payload);
 
 private:
