@@ -1,5 +1,7 @@
-// The event bus: the cost of one raise with 200 listeners spread over the commands, the old
-// single-list bus next to the per-command one, and heap allocations per raise (must be 0).
+// The event bus: the cost of one raise with 200 listeners spread round-robin over the commands,
+// the old single-list bus next to the per-command one, and heap allocations per raise (must be 0
+// for the int and pointer payloads the game raises often). The old bus's cost is its walk over
+// all 200 registrations, whatever the number of commands they are spread over.
 //   bench_event_bus --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include "core/event_bus.h"
 #include "core/event_payload_types.h"
 #include "core/manager_event.h"
+#include "data/end_game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -139,6 +142,24 @@ void BM_RaiseEnemyDie_PerCommand(benchmark::State& state) {
     Report(state, bench::AllocationCount() - before, raises);
 }
 BENCHMARK(BM_RaiseEnemyDie_PerCommand);
+
+// A record by value (12 bytes) does not fit std::any's in-place buffer: one allocation per raise.
+// Only the once-a-level commands send records by value; the per-frame ones send ints or pointers.
+void BM_RaiseRecordByValue_PerCommand(benchmark::State& state) {
+    engine::Log::SetSink(nullptr);
+    engine::Engine engine;
+    const auto owners = MakeOwners();
+    for (size_t i = 0; i < 4; ++i)
+        Brasswick::ManagerEvent::RegEvent(Brasswick::EventCMD::EVENT_CALCULATE_PRIZE, owners[i], &Tally::OnEvent);
+    uint64_t raises = 0;
+    const uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        Brasswick::ManagerEvent::RaiseEvent(Brasswick::EventCMD::EVENT_CALCULATE_PRIZE, Brasswick::EndGameData{});
+        ++raises;
+    }
+    Report(state, bench::AllocationCount() - before, raises);
+}
+BENCHMARK(BM_RaiseRecordByValue_PerCommand);
 
 }  // namespace
 

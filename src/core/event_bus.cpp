@@ -90,6 +90,7 @@ void EventBus::RemoveOwner(engine::ObjectId owner) {
 }
 
 void EventBus::Clear() {
+    ++clearCount_;
     for (Lane& lane : lanes_) {
         for (size_t i = 0; i < lane.list.size(); ++i) MarkRemoved(lane, i);
         Compact(lane);

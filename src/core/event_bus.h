@@ -6,6 +6,7 @@
 // invoked and is dropped.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     void Clear();
 
     size_t CountFor(EventCMD cmd) const;
+    // How many times Clear ran.
+    uint64_t clearCount() const { return clearCount_; }
     // Every live registration, command by command, in registration order (a copy, for inspection).
     const std::deque<MyEvent>& Snapshot();
 
@@ -46,6 +49,7 @@ private:
 
     std::array<Lane, kEventCmdCount> lanes_;
     std::deque<MyEvent> snapshot_;
+    uint64_t clearCount_ = 0;
 };
 
 }  // namespace Brasswick

@@ -74,24 +74,33 @@ constexpr const void* PayloadTypeTag() {
     return &kPayloadTypeTag<T>;
 }
 
+// Tags are compared at run time only (sanitizer builds do not take address comparisons as
+// constants): a row without a command is marked by `exists`, and `void` rows hold void's tag,
+// which no payload can carry.
 struct EventPayloadSpec {
-    const char* command = nullptr;  // null: no command has this value
-    const char* type = nullptr;     // as written in the table
-    const void* byValue = nullptr;  // tags a payload may carry; all null for `void`
-    const void* byPointer = nullptr;
-    const void* byConstPointer = nullptr;
+    bool exists = false;
+    const char* command = "an unknown command";
+    const char* type = "none";  // as written in the table
+    const void* byValue = PayloadTypeTag<void>();  // the tags a payload may carry
+    const void* byPointer = PayloadTypeTag<void>();
+    const void* byConstPointer = PayloadTypeTag<void>();
 };
 
 namespace detail {
 template <class T>
 struct PayloadSpecOf {
     static constexpr EventPayloadSpec Make(const char* cmd, const char* type) {
-        return {cmd, type, PayloadTypeTag<T>(), PayloadTypeTag<T*>(), PayloadTypeTag<const T*>()};
+        return {true, cmd, type, PayloadTypeTag<T>(), PayloadTypeTag<T*>(), PayloadTypeTag<const T*>()};
     }
 };
 template <>
 struct PayloadSpecOf<void> {
-    static constexpr EventPayloadSpec Make(const char* cmd, const char*) { return {cmd, "none"}; }
+    static constexpr EventPayloadSpec Make(const char* cmd, const char*) {
+        EventPayloadSpec s;
+        s.exists = true;
+        s.command = cmd;
+        return s;
+    }
 };
 }  // namespace detail
 
@@ -108,7 +117,7 @@ inline constexpr EventPayloadSpec kNoEventPayloadSpec{};
 
 constexpr bool IsEventCmd(EventCMD cmd) {
     const auto i = static_cast<int>(cmd);
-    return i >= 0 && i < kEventCmdCount && kEventPayloadSpecs[static_cast<size_t>(i)].command != nullptr;
+    return i >= 0 && i < kEventCmdCount && kEventPayloadSpecs[static_cast<size_t>(i)].exists;
 }
 
 // The table's row of `cmd` (an empty row for a value no command has).
@@ -116,27 +125,40 @@ constexpr const EventPayloadSpec& EventPayloadSpecOf(EventCMD cmd) {
     return IsEventCmd(cmd) ? kEventPayloadSpecs[static_cast<size_t>(cmd)] : kNoEventPayloadSpec;
 }
 
-// Whether a payload made with the type of `tag` fits `cmd`. No payload (null) fits every command:
-// it is the null argument listeners already expect, and they read it as nothing.
-constexpr bool EventCarriesTag(EventCMD cmd, const void* tag) {
+// Whether a payload of type V (void: no payload) fits `cmd`. No payload fits every command: it is
+// the null argument listeners already expect, and they read it as nothing.
+namespace detail {
+template <class V, class T>
+inline constexpr bool kFits =
+    !std::is_void_v<T> && (std::is_same_v<V, T> || std::is_same_v<V, T*> || std::is_same_v<V, const T*>);
+}  // namespace detail
+
+// By type rather than by tag: sanitizer builds do not take address comparisons as constants.
+template <class V>
+constexpr bool EventCarries(EventCMD cmd) {
+    if (!IsEventCmd(cmd)) return false;
+    if constexpr (std::is_void_v<V>) {
+        return true;
+    } else {
+        switch (cmd) {
+#define BRASSWICK_EVENT_PAYLOAD_CASE(c, T) \
+    case EventCMD::c: return detail::kFits<V, T>;
+            BRASSWICK_EVENT_PAYLOADS(BRASSWICK_EVENT_PAYLOAD_CASE)
+#undef BRASSWICK_EVENT_PAYLOAD_CASE
+            default: return false;
+        }
+    }
+}
+
+// The same at run time, for a payload made with the type of `tag` (null: no payload).
+inline bool EventCarriesTag(EventCMD cmd, const void* tag) {
     if (!IsEventCmd(cmd)) return false;
     if (!tag) return true;
     const EventPayloadSpec& s = EventPayloadSpecOf(cmd);
     return tag == s.byValue || tag == s.byPointer || tag == s.byConstPointer;
 }
 
-template <class V>
-constexpr bool EventCarries(EventCMD cmd) {
-    if constexpr (std::is_void_v<V>)
-        return EventCarriesTag(cmd, nullptr);
-    else
-        return EventCarriesTag(cmd, PayloadTypeTag<V>());
-}
-
 // The command's name, for messages.
-constexpr const char* EventCmdName(EventCMD cmd) {
-    const char* name = EventPayloadSpecOf(cmd).command;
-    return name ? name : "an unknown command";
-}
+constexpr const char* EventCmdName(EventCMD cmd) { return EventPayloadSpecOf(cmd).command; }
 
 }  // namespace Brasswick

@@ -89,6 +89,11 @@ void ManagerEvent::ClearEvent() {
     if (EventBus* bus = BusIfMade()) bus->Clear();
 }
 
+uint64_t ManagerEvent::ClearCount() {
+    const EventBus* bus = BusIfMade();
+    return bus ? bus->clearCount() : 0;
+}
+
 size_t ManagerEvent::CountFor(EventCMD cmd) {
     const EventBus* bus = BusIfMade();
     return bus ? bus->CountFor(cmd) : 0;

@@ -8,6 +8,7 @@
 // already wrapped (an EventPayload, say from the main-thread queue) is checked when it is raised,
 // and a mismatch is logged and not delivered.
 #include <any>
+#include <cstdint>
 #include <deque>
 #include <type_traits>
 #include <utility>
@@ -91,6 +92,9 @@ public:
     // Every registration of this owner, whatever the command.
     static void RemoveEventsOf(const engine::Object* owner);
     static void ClearEvent();
+    // How many times the bus was cleared. A direct route (a shot to its pool, a hit to its group)
+    // set up before the last clear is off, as the registration it stands for would be.
+    static uint64_t ClearCount();
 
     // Live registrations (dead owners' entries are left out).
     static size_t CountFor(EventCMD cmd);

@@ -15,7 +15,10 @@ namespace Brasswick {
 void EnemyMob::Awake() {
     ManagerEvent::RegEvent(EventCMD::EVENT_SOMEONE_HIT, this, &EnemyMob::OnSomeoneHitEvent);
     ManagerEvent::RegEvent(EventCMD::EVENT_FOUND_PLAYER, this, &EnemyMob::OnFoundPlayer);
+    busClearsAtAwake_ = ManagerEvent::ClearCount();
 }
+
+bool EnemyMob::HearsHits() const { return busClearsAtAwake_ == ManagerEvent::ClearCount(); }
 
 int EnemyMob::Init(int fromId, int id, const std::vector<EnemyData>& listEnemyData,
                    const std::vector<glm::vec3>& spawnPos) {

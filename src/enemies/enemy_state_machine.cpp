@@ -126,7 +126,7 @@ void EnemyStateMachine::AddTarget(PlayerStateMachine* player) {
 }
 
 void EnemyStateMachine::TellHit(const CharacterHit& hit) {
-    if (EnemyMob* mob = group.Get()) mob->OnSomeoneHit(hit);
+    if (EnemyMob* mob = group.Get(); mob && mob->HearsHits()) mob->OnSomeoneHit(hit);
 }
 
 void EnemyStateMachine::Hit(float damage, StateMachine* attacker, bool isCrit) {
