@@ -1,5 +1,6 @@
 #pragma once
-// Payload of EVENT_SOMEONE_HIT, sent by pointer (read with PayloadAs during the raise).
+// One hit a unit takes: handed to the unit's group directly (StateMachine::ReportHit), and the
+// payload of EVENT_SOMEONE_HIT for any sender on the bus.
 namespace Brasswick {
 
 class StateMachine;

@@ -2,7 +2,9 @@
 
 #include "combat/level_start.h"
 #include "combat/payload_as.h"
+#include "combat/projectile_pools.h"
 #include "core/manager_event.h"
+#include "engine/core/engine.h"
 #include "engine/core/transform.h"
 
 namespace Brasswick {
@@ -23,13 +25,14 @@ int ManagerPooling::ProjectileIdFor(WeaponType type) {
 
 void ManagerPooling::Awake() {
     LevelStart::Listen();
-    ManagerEvent::RegEvent(EventCMD::EVENT_SPAWN_PROJECTILE, this, &ManagerPooling::OnProjectileSpawn);
+    engine::EngineLocal<ProjectilePools>().Add(this);
+    ManagerEvent::RegEvent(EventCMD::EVENT_SPAWN_PROJECTILE, this, &ManagerPooling::OnProjectileSpawnEvent);
     for (auto& h : listProjectile)
         if (Projectile* p = h.Get(); p && !p->gameObject()->IsTemplate()) p->gameObject()->SetActive(false);
 }
 
-void ManagerPooling::OnProjectileSpawn(const EventPayload& payload) {
-    if (const ProjectileData* data = PayloadAs<ProjectileData>(payload)) Spawn(*data);
+void ManagerPooling::OnProjectileSpawnEvent(const EventPayload& payload) {
+    if (const ProjectileData* data = PayloadAs<ProjectileData>(payload)) OnProjectileSpawn(*data);
 }
 
 Projectile* ManagerPooling::Spawn(const ProjectileData& data) {

@@ -1,6 +1,6 @@
 #pragma once
-// One per level scene: turns EVENT_SPAWN_PROJECTILE records into pooled flying projectiles, picking
-// the model by weapon type.
+// One per level scene: turns shots (ProjectileData records) into pooled flying projectiles, picking
+// the model by weapon type. Weapons call it directly; a record raised as EVENT_SPAWN_PROJECTILE works too.
 #include "combat/projectile.h"
 #include "combat/projectile_data.h"
 #include "core/my_event.h"
@@ -25,7 +25,9 @@ public:
     static int ProjectileIdFor(WeaponType type);
 
     void Awake() override;
-    void OnProjectileSpawn(const EventPayload& payload);
+    // A shot from a weapon (called directly, see ProjectilePools) or from the bus.
+    void OnProjectileSpawn(const ProjectileData& data) { Spawn(data); }
+    void OnProjectileSpawnEvent(const EventPayload& payload);
     // The projectile a record became (null when its weapon fires none).
     Projectile* Spawn(const ProjectileData& data);
 };

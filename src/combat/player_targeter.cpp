@@ -11,10 +11,11 @@ namespace Brasswick {
 namespace {
 // Dead enemies and destroyed piles come as their id or as the object itself.
 bool IdOf(const EventPayload& payload, int& id) {
-    if (const int* i = PayloadAs<int>(payload)) return id = *i, true;
-    if (const StateMachine* u = PayloadAs<StateMachine>(payload)) return id = u->ID, true;
-    if (const IDComponent* c = PayloadAs<IDComponent>(payload)) return id = c->ID, true;
-    if (const BaseComponent* c = PayloadAs<BaseComponent>(payload)) return id = c->ID, true;
+    if (const int* i = PayloadIf<int>(payload)) return id = *i, true;
+    if (const StateMachine* u = PayloadIf<StateMachine>(payload)) return id = u->ID, true;
+    if (const IDComponent* c = PayloadIf<IDComponent>(payload)) return id = c->ID, true;
+    if (const BaseComponent* c = PayloadIf<BaseComponent>(payload)) return id = c->ID, true;
+    if (payload.has_value()) LogPayloadMismatch(payload, typeid(int));
     return false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One shot as a weapon raises it on the bus (EVENT_SPAWN_PROJECTILE, sent by pointer); the pool
-// turns it into a flying projectile.
+// One shot as a weapon fires it, handed straight to the level's pools (ProjectilePools), which turn
+// it into a flying projectile; also the payload of EVENT_SPAWN_PROJECTILE.
 #include <glm/glm.hpp>
 #include <string>
 

@@ -15,10 +15,11 @@ namespace Brasswick {
 namespace {
 // Dead enemies and destroyed piles come as their id or as the object itself.
 bool IdOf(const EventPayload& payload, int& id) {
-    if (const int* i = PayloadAs<int>(payload)) return id = *i, true;
-    if (const StateMachine* u = PayloadAs<StateMachine>(payload)) return id = u->ID, true;
-    if (const BaseComponent* c = PayloadAs<BaseComponent>(payload)) return id = c->ID, true;
-    if (const IDComponent* c = PayloadAs<IDComponent>(payload)) return id = c->ID, true;
+    if (const int* i = PayloadIf<int>(payload)) return id = *i, true;
+    if (const StateMachine* u = PayloadIf<StateMachine>(payload)) return id = u->ID, true;
+    if (const BaseComponent* c = PayloadIf<BaseComponent>(payload)) return id = c->ID, true;
+    if (const IDComponent* c = PayloadIf<IDComponent>(payload)) return id = c->ID, true;
+    if (payload.has_value()) LogPayloadMismatch(payload, typeid(int));
     return false;
 }
 
@@ -161,7 +162,7 @@ void Turret::Init(glm::vec3 spawnPos, float damage, glm::quat rotation, StateMac
 }
 
 void Turret::OnPlayerDie(const EventPayload& payload) {
-    const StateMachine* dead = PayloadAs<StateMachine>(payload);
+    const StateMachine* dead = PayloadIf<StateMachine>(payload);
     if (!dead) dead = PayloadAs<PlayerStateMachine>(payload);
     StateMachine* sm = owner.Get();
     if (dead && sm && dead->ID == sm->ID) gameObject()->SetActive(false);

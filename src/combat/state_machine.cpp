@@ -1,9 +1,10 @@
 #include "combat/state_machine.h"
 
 #include "combat/character_hit.h"
+#include "combat/combat_watch.h"
 #include "combat/manager_animator.h"
 #include "core/ez.h"
-#include "core/manager_event.h"
+#include "engine/core/engine.h"
 
 namespace Brasswick {
 
@@ -34,11 +35,15 @@ void StateMachine::SwitchState(std::unique_ptr<State> newState) {
 
 void StateMachine::Hit(float damage, StateMachine* attacker, bool) {
     CurrentHp -= damage;
+    ReportHit(attacker);
+}
+
+void StateMachine::ReportHit(StateMachine* attacker) {
     CharacterHit hit;
     hit.attacker = attacker;
     hit.receiver = this;
-    // By pointer: the bus reads it during the call, and a copy would reach the heap on every hit.
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_SOMEONE_HIT, static_cast<const CharacterHit*>(&hit));
+    TellHit(hit);
+    if (const CombatWatch* watch = engine::EngineLocalIfMade<CombatWatch>(); watch && watch->hit) watch->hit(hit);
 }
 
 WeaponType StateMachine::weaponType() const {

@@ -25,6 +25,7 @@
 namespace Brasswick {
 
 class ManagerCharacterCosmetic;
+struct CharacterHit;
 
 class StateMachine : public engine::Component {
 public:
@@ -82,8 +83,11 @@ public:
                       GameDifficulty) {}
     virtual void Init(glm::vec3 /*spawnPos*/, int /*id*/, int /*mobID*/, WeaponType, float /*triggerRange*/,
                       GameDifficulty) {}
-    // Lowers health and tells the bus; the kinds decide about death.
+    // Lowers health and reports the hit (ReportHit); the kinds decide about death.
     virtual void Hit(float damage, StateMachine* attacker, bool isCrit);
+    // Tells whoever answers a hit on this unit (an enemy's group, see TellHit) and CombatWatch::hit.
+    // Direct rather than over the bus: a hit has one receiver and comes with every shot that lands.
+    void ReportHit(StateMachine* attacker);
     virtual void PlayUpperAnim(AnimType type, bool force);
     virtual void PlayLowerAnim(AnimType type, bool force);
 
@@ -93,6 +97,10 @@ public:
     State* currentState() const { return currentState_.get(); }
 
     WeaponType weaponType() const;
+
+protected:
+    // The party told of a hit on this unit; a plain unit has nobody.
+    virtual void TellHit(const CharacterHit&) {}
 
 private:
     std::unique_ptr<State> currentState_;

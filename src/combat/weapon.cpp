@@ -1,12 +1,12 @@
 #include "combat/weapon.h"
 
 #include "combat/projectile_data.h"
+#include "combat/projectile_pools.h"
 #include "combat/state_machine.h"
 #include "core/ez.h"
-#include "core/manager_event.h"
+#include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
-#include "engine/core/engine.h"
 
 namespace Brasswick {
 
@@ -27,9 +27,6 @@ void Weapon::Init(StateMachine* sm, int layer, WeaponType type, bool canAffectRa
 }
 
 namespace {
-struct RaisedProjectile {
-    ProjectileData data;
-};
 engine::Transform* FindByName(engine::Transform& root, std::string_view name) {
     if (root.gameObject()->name() == name) return &root;
     for (engine::Transform* c : root.children())
@@ -92,8 +89,8 @@ void Weapon::PlayMuzzleEffect(glm::vec3 to) {
 }
 
 void Weapon::RaiseProjectile(glm::vec3 to, glm::vec3 from) {
-    // One record per game reused for every shot: listeners read it during the raise and keep nothing.
-    ProjectileData& data = engine::EngineLocal<RaisedProjectile>().data;
+    // Straight to the level's pools: a shot is one-to-one and the hottest traffic of a fight.
+    ProjectileData data;
     data.to = to;
     data.from = from;
     data.damage = WeaponDamage;
@@ -102,7 +99,7 @@ void Weapon::RaiseProjectile(glm::vec3 to, glm::vec3 from) {
     data.weaponType = weaponType;
     data.isCrit = ratio.Calculate();
     data.hitSound = hitSound;
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_SPAWN_PROJECTILE, static_cast<const ProjectileData*>(&data));
+    engine::EngineLocal<ProjectilePools>().Fire(data);
 }
 
 }  // namespace Brasswick

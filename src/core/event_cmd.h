@@ -1,5 +1,6 @@
 #pragma once
 // Commands of the game's event bus. Values are stable: they are part of how parts of the game talk.
+// Each command's payload type is declared in core/event_payload_types.h.
 #include <cstdint>
 
 namespace Brasswick {
@@ -11,25 +12,16 @@ enum class EventCMD : int32_t {
     EVENT_GAME_OVER = 3,
     EVENT_FINAL_FIGHT_SPAWN = 4,
     EVENT_SPAWN_PROJECTILE = 5,
-    EVENT_SPAWN_HITFX = 6,
-    EVENT_UPDATE_LEFT_TILL_GUARANTEE = 7,
     EVENT_FOUND_PLAYER = 8,
     EVENT_ENEMY_DIE = 9,
     EVENT_SOMEONE_HIT = 10,
     EVENT_BOSS_DIE = 11,
     EVENT_PLAYER_DIE = 12,
-    ALLY_RETRIEVED = 13,
     EVENT_PILE_DESTROYED = 14,
     EVENT_PILE_SPAWN_DONE = 15,
     CLOSE_POPUP = 16,
     CHANGE_HAT = 17,
     CHANGE_MATERIAL = 18,
-    ADD_SPECIALIST = 19,
-    DIRECT_UNEQUIP_SPECIALIST = 20,
-    EVENT_CLOSE_MERGE = 21,
-    EVENT_CLOSE_MERGE_ANIM = 22,
-    EVENT_SHOW_INFO = 23,
-    ACHIEVEMENT_CLAIMED = 24,
     EVENT_GAME_START = 25,
     EVENT_ADD_SQUAD_MEMBER = 26,
     EVENT_EQUIP_SPECIALIST = 27,
@@ -44,7 +36,6 @@ enum class EventCMD : int32_t {
     EVENT_BONUS_GAME_START = 36,
     EVENT_BONUS_OVER = 37,
     EVENT_GOLD_PLATE_DESTROYED = 38,
-    EVENT_RAID_OVER = 39,
     EVENT_RAID_CHANGE_WAVE = 40,
     EVENT_RAID_CHOOSE_SKILL = 41,
     EVENT_OPEN_SKILL_POPUP = 42,
@@ -52,13 +43,12 @@ enum class EventCMD : int32_t {
     EVENT_TUT_SHOW = 44,
     EVENT_TUT_DONE = 45,
     EVENT_SHOW_EQUIPMENT_TUT = 46,
-    EVENT_BR_GAME_OVER = 47,
-    EVENT_BR_PLAYER_DIE = 48,
     EVENT_RAID_START = 49,
     EVENT_RAID_SKILL_PROGRESS = 50,
     EVENT_BOSS_HEALTH = 51,
 };
 
+// One past the highest value: the size of tables indexed by command. Retired values stay unused.
 constexpr int kEventCmdCount = 52;
 
 }  // namespace Brasswick

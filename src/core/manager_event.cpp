@@ -1,69 +1,19 @@
 #include "core/manager_event.h"
 
-#include <algorithm>
-#include <deque>
-
+#include "core/event_bus.h"
 #include "core/manager_game.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace Brasswick {
 namespace {
-struct Bus {
-    // A deque: listeners registered during a raise are appended without moving the others, so
-    // the walk calls each callback in place instead of copying it (a copy may allocate).
-    std::deque<MyEvent> list;
-    std::vector<bool> removed;  // parallel to list; removals during a raise wait for its end
-    int raising = 0;
-    bool dirty = false;
-};
-Bus& bus() {
-    static Bus b;
-    return b;
-}
-
-void Compact(Bus& b) {
-    if (b.raising > 0 || !b.dirty) return;
-    size_t w = 0;
-    for (size_t r = 0; r < b.list.size(); ++r) {
-        if (b.removed[r] || !b.list[r].OwnerAlive()) continue;
-        if (w != r) b.list[w] = std::move(b.list[r]);
-        ++w;
-    }
-    b.list.erase(b.list.begin() + static_cast<std::ptrdiff_t>(w), b.list.end());
-    b.removed.assign(w, false);
-    b.dirty = false;
-}
-
-void Remove(Bus& b, size_t i) {
-    b.removed[i] = true;
-    b.dirty = true;
-}
-
-struct RaiseScope {
-    Bus& b;
-    explicit RaiseScope(Bus& bus) : b(bus) { ++b.raising; }
-    ~RaiseScope() {
-        --b.raising;
-        Compact(b);
-    }
-};
+// Made on the first registration; before that a raise has nobody to call.
+EventBus* BusIfMade() { return engine::EngineLocalIfMade<EventBus>(); }
 }  // namespace
 
-void ManagerEvent::Add(MyEvent e) {
-    Bus& b = bus();
-    if (!e.callBack) return;
-    if (e.key.type) {
-        for (size_t i = 0; i < b.list.size(); ++i)
-            if (!b.removed[i] && b.list[i].CMD == e.CMD && b.list[i].key.Matches(e.key) && b.list[i].OwnerAlive())
-                return;
-    }
-    b.list.push_back(std::move(e));
-    b.removed.push_back(false);
-    // A dead owner's entries are dropped now and then, so the list does not grow across scenes.
-    if (b.raising == 0 && b.list.size() % 64 == 0) {
-        b.dirty = true;
-        Compact(b);
-    }
-}
+void PayloadTypeDoesNotMatchTheCommand() {}
+
+void ManagerEvent::Add(MyEvent e) { engine::EngineLocal<EventBus>().Add(std::move(e)); }
 
 void ManagerEvent::RegEvent(EventCMD cmd, void (*function)(const EventPayload&)) {
     if (!function) return;
@@ -82,29 +32,44 @@ void ManagerEvent::RegEvent(EventCMD cmd, engine::Object* owner, EventCallback c
     Add(std::move(e));
 }
 
-void ManagerEvent::RaiseEvent(EventCMD cmd, const EventPayload& payload) {
-    Bus& b = bus();
-    RaiseScope scope(b);
-    // The length is read before each step: listeners registered during the walk run in it too.
-    for (size_t i = 0; i < b.list.size(); ++i) {
-        if (b.removed[i] || b.list[i].CMD != cmd) continue;
-        if (!b.list[i].OwnerAlive()) {
-            Remove(b, i);
-            continue;
-        }
-        b.list[i].callBack(payload);
-    }
+void ManagerEvent::RaiseEvent(CommandCarrying<void> cmd) {
+    EventPayload none;
+    none.SetCommand(cmd.cmd);
+    Raise(cmd.cmd, none);
 }
 
-void ManagerEvent::RaiseEventOnMainThread(EventCMD cmd, EventPayload payload) {
+void ManagerEvent::Raise(EventCMD cmd, const EventPayload& payload) {
+    if (EventBus* bus = BusIfMade()) bus->Raise(cmd, payload);
+}
+
+bool ManagerEvent::Fits(EventCMD cmd, const EventPayload& payload) {
+    if (!IsEventCmd(cmd)) {
+        engine::Log::Error("Event bus: " + std::to_string(static_cast<int>(cmd)) + " is not a command");
+        return false;
+    }
+    // A bare std::any does not say what it was made from; a listener's read still checks it.
+    if (!payload.typeKnown() || EventCarriesTag(cmd, payload.typeTag())) return true;
+    engine::Log::Error(std::string("Event bus: ") + EventCmdName(cmd) + " carries " + EventPayloadSpecOf(cmd).type +
+                       " but was raised with " + PayloadTypeName(payload) + "; not delivered");
+    return false;
+}
+
+void ManagerEvent::RaiseChecked(EventCMD cmd, const EventPayload& payload) {
+    if (!Fits(cmd, payload)) return;
+    if (payload.hasCommand() && payload.command() == cmd) return Raise(cmd, payload);
+    EventPayload stamped = payload;
+    stamped.SetCommand(cmd);
+    Raise(cmd, stamped);
+}
+
+void ManagerEvent::RaiseEventOnMainThread(CommandCarrying<void> cmd) { Queue(cmd.cmd, EventPayload()); }
+
+void ManagerEvent::Queue(EventCMD cmd, EventPayload payload) {
     ManagerGame::QueueEvent(MyEvent(cmd, std::move(payload)));
 }
 
 void ManagerEvent::RemoveMatching(EventCMD cmd, const ListenerKey& key) {
-    Bus& b = bus();
-    for (size_t i = 0; i < b.list.size(); ++i)
-        if (!b.removed[i] && b.list[i].CMD == cmd && b.list[i].key.Matches(key)) Remove(b, i);
-    Compact(b);
+    if (EventBus* bus = BusIfMade()) bus->RemoveMatching(cmd, key);
 }
 
 void ManagerEvent::RemoveEvent(EventCMD cmd, void (*function)(const EventPayload&)) {
@@ -112,39 +77,28 @@ void ManagerEvent::RemoveEvent(EventCMD cmd, void (*function)(const EventPayload
 }
 
 void ManagerEvent::RemoveEvent(EventCMD cmd) {
-    Bus& b = bus();
-    for (size_t i = 0; i < b.list.size(); ++i)
-        if (!b.removed[i] && b.list[i].CMD == cmd) Remove(b, i);
-    Compact(b);
+    if (EventBus* bus = BusIfMade()) bus->RemoveAll(cmd);
 }
 
 void ManagerEvent::RemoveEventsOf(const engine::Object* owner) {
     if (!owner) return;
-    Bus& b = bus();
-    for (size_t i = 0; i < b.list.size(); ++i)
-        if (!b.removed[i] && b.list[i].hasOwner && b.list[i].key.owner == owner->id()) Remove(b, i);
-    Compact(b);
+    if (EventBus* bus = BusIfMade()) bus->RemoveOwner(owner->id());
 }
 
 void ManagerEvent::ClearEvent() {
-    Bus& b = bus();
-    for (size_t i = 0; i < b.list.size(); ++i) Remove(b, i);
-    Compact(b);
+    if (EventBus* bus = BusIfMade()) bus->Clear();
+}
+
+uint64_t ManagerEvent::ClearCount() {
+    const EventBus* bus = BusIfMade();
+    return bus ? bus->clearCount() : 0;
 }
 
 size_t ManagerEvent::CountFor(EventCMD cmd) {
-    const Bus& b = bus();
-    size_t n = 0;
-    for (size_t i = 0; i < b.list.size(); ++i)
-        if (!b.removed[i] && b.list[i].CMD == cmd && b.list[i].OwnerAlive()) ++n;
-    return n;
+    const EventBus* bus = BusIfMade();
+    return bus ? bus->CountFor(cmd) : 0;
 }
 
-const std::deque<MyEvent>& ManagerEvent::listEvent() {
-    Bus& b = bus();
-    b.dirty = true;
-    Compact(b);
-    return b.list;
-}
+const std::deque<MyEvent>& ManagerEvent::listEvent() { return engine::EngineLocal<EventBus>().Snapshot(); }
 
 }  // namespace Brasswick

@@ -1,18 +1,16 @@
 #pragma once
 // One registration of the bus (command and listener) or one queued event (command and payload).
-#include <any>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <typeinfo>
 
 #include "core/event_cmd.h"
+#include "core/event_payload.h"
 #include "engine/core/handle.h"
 
 namespace Brasswick {
 
-// Payloads are small values (int, bool, an enumeration) or pointers to records and units.
-using EventPayload = std::any;
 using EventCallback = std::function<void(const EventPayload&)>;
 
 // Identifies a listener so that registering it twice is ignored and removing it finds it: the
@@ -39,7 +37,7 @@ struct ListenerKey {
 class MyEvent {
 public:
     MyEvent(EventCMD cmd, EventCallback callBack) : CMD(cmd), callBack(std::move(callBack)) {}
-    MyEvent(EventCMD cmd, EventPayload payload) : CMD(cmd), args(std::move(payload)) {}
+    MyEvent(EventCMD cmd, EventPayload payload) : CMD(cmd), args(std::move(payload)) { args.SetCommand(cmd); }
 
     // Runs the listener with the payload; a queued event (no listener) does nothing.
     void Active(const EventPayload& o) const {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "combat/character_hit.h"
-#include "core/manager_event.h"
 #include "enemies/alphabet_names.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
@@ -82,10 +81,7 @@ bool EnemyAlphabetStateMachine::LoadBody(BodyType type) {
 void EnemyAlphabetStateMachine::Hit(float damage, StateMachine* attacker, bool isCrit) {
     if (isDead || !gameObject()->activeInHierarchy()) return;
     CurrentHp -= damage;
-    CharacterHit hit;
-    hit.attacker = attacker;
-    hit.receiver = this;
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_SOMEONE_HIT, static_cast<const CharacterHit*>(&hit));  // see StateMachine::Hit
+    ReportHit(attacker);
     if (isCrit)
         if (engine::ParticleSystem* ps = psCrit.Get()) ps->gameObject()->SetActive(true);
     ShowHit(damage, isCrit);

@@ -13,9 +13,12 @@
 namespace Brasswick {
 
 void EnemyMob::Awake() {
-    ManagerEvent::RegEvent(EventCMD::EVENT_SOMEONE_HIT, this, &EnemyMob::OnSomeoneHit);
+    ManagerEvent::RegEvent(EventCMD::EVENT_SOMEONE_HIT, this, &EnemyMob::OnSomeoneHitEvent);
     ManagerEvent::RegEvent(EventCMD::EVENT_FOUND_PLAYER, this, &EnemyMob::OnFoundPlayer);
+    busClearsAtAwake_ = ManagerEvent::ClearCount();
 }
+
+bool EnemyMob::HearsHits() const { return busClearsAtAwake_ == ManagerEvent::ClearCount(); }
 
 int EnemyMob::Init(int fromId, int id, const std::vector<EnemyData>& listEnemyData,
                    const std::vector<glm::vec3>& spawnPos) {
@@ -52,6 +55,7 @@ int EnemyMob::Init(int fromId, int id, const std::vector<EnemyData>& listEnemyDa
             }
             enemy->Init(spawnPos[i], enemyId, id, data.weaponType, kTriggerRange, GameDifficulty::NORMAL);
         }
+        enemy->group = this;
         enemy->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
         listEnemyObject.emplace_back(enemy);
         ++spawned;
@@ -82,15 +86,17 @@ void EnemyMob::OnFoundPlayer(const EventPayload& payload) {
     Alert(found->Player);
 }
 
-void EnemyMob::OnSomeoneHit(const EventPayload& payload) {
-    if (isTrigger) return;
-    const CharacterHit* hit = PayloadAs<CharacterHit>(payload);
-    if (!hit || !hit->receiver) return;
-    auto* receiver = dynamic_cast<EnemyStateMachine*>(hit->receiver);
+void EnemyMob::OnSomeoneHitEvent(const EventPayload& payload) {
+    if (const CharacterHit* hit = PayloadAs<CharacterHit>(payload)) OnSomeoneHit(*hit);
+}
+
+void EnemyMob::OnSomeoneHit(const CharacterHit& hit) {
+    if (isTrigger || !hit.receiver) return;
+    auto* receiver = dynamic_cast<EnemyStateMachine*>(hit.receiver);
     if (!receiver || !HasMember(receiver)) return;
     // Only a squad member can be chased; a hit from anything else (a mine's owner gone, another
     // enemy's splash) leaves the group's one alert unspent.
-    auto* attacker = dynamic_cast<PlayerStateMachine*>(hit->attacker);
+    auto* attacker = dynamic_cast<PlayerStateMachine*>(hit.attacker);
     if (!attacker) return;
     isTrigger = true;
     Alert(attacker);

@@ -1,6 +1,7 @@
 #pragma once
 // One group of enemies placed along a level's path. Its ID is the group number; when one member
 // sees the squad, or the first time one is shot by a squad member, the whole group joins in.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,7 @@
 namespace Brasswick {
 
 class EnemyStateMachine;
+struct CharacterHit;
 class EnemyAlphabetStateMachine;
 class PlayerStateMachine;
 
@@ -38,10 +40,15 @@ public:
     // than enemies it spawns what fits and logs the rest. Returns how many it spawned.
     int Init(int fromId, int id, const std::vector<EnemyData>& listEnemyData, const std::vector<glm::vec3>& spawnPos);
 
-    void OnSomeoneHit(const EventPayload& payload);
+    // A hit on one of its members (called by the member, see EnemyStateMachine::TellHit) or from the bus.
+    void OnSomeoneHit(const CharacterHit& hit);
+    void OnSomeoneHitEvent(const EventPayload& payload);
+    // False once the bus was cleared after it woke (its bus registrations are gone too).
+    bool HearsHits() const;
     void OnFoundPlayer(const EventPayload& payload);
 
 private:
+    uint64_t busClearsAtAwake_ = 0;
     // Every member in spawn order up to the first dead one joins the fight against `member`.
     void Alert(PlayerStateMachine* member);
     bool HasMember(const EnemyStateMachine* enemy) const;

@@ -8,6 +8,7 @@
 #include "combat/player_state_machine.h"
 #include "core/manager_event.h"
 #include "enemies/enemy_attack_state.h"
+#include "enemies/enemy_mob.h"
 #include "enemies/enemy_chasing_state.h"
 #include "enemies/enemy_die_state.h"
 #include "enemies/enemy_idle_state.h"
@@ -122,6 +123,10 @@ void EnemyStateMachine::AddTarget(PlayerStateMachine* player) {
         isActive = true;
     }
     if (!target) target = player;
+}
+
+void EnemyStateMachine::TellHit(const CharacterHit& hit) {
+    if (EnemyMob* mob = group.Get(); mob && mob->HearsHits()) mob->OnSomeoneHit(hit);
 }
 
 void EnemyStateMachine::Hit(float damage, StateMachine* attacker, bool isCrit) {

@@ -15,6 +15,7 @@
 namespace Brasswick {
 
 class EnemyTargeter;
+class EnemyMob;
 class PlayerStateMachine;
 
 class EnemyStateMachine : public StateMachine {
@@ -37,6 +38,7 @@ public:
     float deathDelay = kDeathDelay;
     float TriggerRange = 10.0f;
     int MobID = -1;
+    engine::Handle<EnemyMob> group;  // the group that spawned it; hits on it are told there
     std::vector<engine::Handle<PlayerStateMachine>> listTarget;
     bool isActive = false;
     bool isDead = false;
@@ -94,6 +96,7 @@ public:
     const std::string& dieKey() const { return keyDie_; }
 
 protected:
+    void TellHit(const CharacterHit& hit) override;
     void InitStats(glm::vec3 spawnPos, int id, int mobID, WeaponType weaponType, float triggerRange,
                    GameDifficulty mode);
     // The floating number and the crit sparkle of a hit that counted.

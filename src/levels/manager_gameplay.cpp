@@ -1,5 +1,6 @@
 #include "levels/manager_gameplay.h"
 
+#include "combat/payload_as.h"
 #include "core/ez.h"
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
@@ -22,14 +23,6 @@ struct RunningManagerGameplay {
     engine::Handle<ManagerGameplay> handle;
 };
 engine::Handle<ManagerGameplay>& RunningInstance() { return engine::EngineLocal<RunningManagerGameplay>().handle; }
-
-template <class T>
-const T* PayloadAs(const EventPayload& payload) {
-    if (const T* value = std::any_cast<T>(&payload)) return value;
-    if (const T* const* pointer = std::any_cast<const T*>(&payload)) return *pointer;
-    if (T* const* pointer = std::any_cast<T*>(&payload)) return *pointer;
-    return nullptr;
-}
 
 template <class T>
 void Deactivate(const engine::Handle<T>& h) {

@@ -74,8 +74,8 @@ protected:
     BossStateMachine* BringBoss(int placed) {
         Raise(EventCMD::EVENT_DONE_SPWAN_ENEMY, placed);
         for (int i = 0; i < placed; ++i) Raise(EventCMD::EVENT_ENEMY_DIE, i + 1);
-        Raise(EventCMD::EVENT_PLAYER_ENTER_FZ, 0);
-        Raise(EventCMD::EVENT_PLAYER_REACHED_FZ, 0);
+        Raise(EventCMD::EVENT_PLAYER_ENTER_FZ, {});
+        Raise(EventCMD::EVENT_PLAYER_REACHED_FZ, {});
         return Boss();
     }
 
@@ -111,7 +111,7 @@ TEST_F(MapBossTest, ReachingTheArenaClosesItAndBringsTheBossOutOfThePortal) {
     EXPECT_NEAR(b->transform().position().z, 20.0f, 0.5f);
     StepFor(0.5f);
     EXPECT_NE(b->stateName, "BossSpawnState") << "trigger range 200: the squad is seen at once";
-    Raise(EventCMD::EVENT_PLAYER_REACHED_FZ, 0);
+    Raise(EventCMD::EVENT_PLAYER_REACHED_FZ, {});
     EXPECT_EQ(Boss(), b) << "a second arrival brings no second boss";
 }
 

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "combat/character_hit.h"
+#include "combat/combat_watch.h"
 #include "combat/payload_as.h"
 #include "combat/player_found_data.h"
 #include "combat/projectile_data.h"
 #include "enemies/enemy_alphabet_state_machine.h"
 #include "enemies/enemy_mob.h"
 #include "enemies/enemy_state_machine.h"
+#include "engine/core/engine.h"
 #include "engine/core/resources.h"
 #include "squad_fixture.h"
 
@@ -29,12 +31,9 @@ protected:
         ManagerEvent::RegEvent(EventCMD::EVENT_FOUND_PLAYER, nullptr, [this](const EventPayload& p) {
             if (const auto* f = PayloadAs<PlayerFoundData>(p)) found.push_back(*f);
         });
-        ManagerEvent::RegEvent(EventCMD::EVENT_SOMEONE_HIT, nullptr, [this](const EventPayload& p) {
-            if (const auto* h = PayloadAs<CharacterHit>(p)) hits.push_back(*h);
-        });
-        ManagerEvent::RegEvent(EventCMD::EVENT_SPAWN_PROJECTILE, nullptr, [this](const EventPayload& p) {
-            if (const auto* d = PayloadAs<ProjectileData>(p)) shots.push_back({frame, d->owner, d->damage});
-        });
+        CombatWatch& watch = engine::EngineLocal<CombatWatch>();
+        watch.hit = [this](const CharacterHit& h) { hits.push_back(h); };
+        watch.shot = [this](const ProjectileData& d) { shots.push_back({frame, d.owner, d.damage}); };
     }
 
     // The squad of one saved member at `at`; its member.

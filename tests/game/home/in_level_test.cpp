@@ -53,7 +53,7 @@ TEST_F(InLevelTest, TheRaidWaveBannerShowsTheWaves) {
     ASSERT_NE(home, nullptr);
     ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_CHANGE_WAVE, RaidMapData{5, 2});
     EXPECT_EQ(home->txtWave->text(), "Wave 2/5");
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_CHANGE_WAVE, 3);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_RAID_CHANGE_WAVE, EventPayload(3));  // wrapped: a typed one would not compile
     EXPECT_EQ(home->txtWave->text(), "Wave 2/5") << "a payload without waves changes nothing";
     EXPECT_TRUE(LoggedError("EVENT_RAID_CHANGE_WAVE"));
 }

@@ -30,7 +30,7 @@ TEST_F(RaidTest, ASecondReportOfADeathOrAnUnknownIdChangesNoCounter) {
         ManagerEvent::RaiseEvent(EventCMD::EVENT_ENEMY_DIE, id);
         EXPECT_EQ(Read(*raid()), after) << "id " << id;
     }
-    ManagerEvent::RaiseEvent(EventCMD::EVENT_ENEMY_DIE, std::string("3"));  // not an id at all
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_ENEMY_DIE, EventPayload(std::string("3")));  // not an id at all
     EXPECT_EQ(Read(*raid()), after);
     EXPECT_TRUE(ShownPickups().empty()) << "no drop from reports that were not kills";
     EXPECT_TRUE(waveChanges.empty());

@@ -7,6 +7,7 @@
 
 #include "combat/balance_ratio.h"
 #include "combat/character_hit.h"
+#include "combat/combat_watch.h"
 #include "combat/manager_animator.h"
 #include "combat/payload_as.h"
 #include "combat/state_machine.h"
@@ -73,9 +74,7 @@ TEST_F(StateMachineTest, BaseHitLowersHealthAndRaisesOneHitEvent) {
     auto* attacker = engine::GameObject::Create("Attacker")->AddComponent<StateMachine>();
     unit->CurrentHp = 100;
     std::vector<CharacterHit> hits;
-    ManagerEvent::RegEvent(EventCMD::EVENT_SOMEONE_HIT, nullptr, [&](const EventPayload& p) {
-        if (const CharacterHit* h = PayloadAs<CharacterHit>(p)) hits.push_back(*h);
-    });
+    engine::EngineLocal<CombatWatch>().hit = [&](const CharacterHit& h) { hits.push_back(h); };
     unit->Hit(30, attacker, true);
     EXPECT_FLOAT_EQ(unit->CurrentHp, 70);
     ASSERT_EQ(hits.size(), 1u);

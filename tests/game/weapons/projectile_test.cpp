@@ -1,6 +1,8 @@
 #include "combat/after_hit_object.h"
 #include "combat/projectile.h"
 #include "combat/throwable.h"
+#include "core/manager_event.h"
+#include "core/manager_game.h"
 #include "weapons_fixture.h"
 
 namespace weapons_test {
@@ -62,6 +64,27 @@ TEST_F(ProjectileTest, RecordsOnTheBusBecomeProjectilesOfTheirModel) {
             EXPECT_EQ(h->ID, 1);
         }
     EXPECT_EQ(live, 1);
+}
+
+// A weapon hands its shot to the pool directly; once the bus is cleared (a scene change coming)
+// the pool no longer takes shots, as its bus registration would be gone too.
+TEST_F(ProjectileTest, AWeaponsShotReachesThePoolDirectlyUntilTheBusIsCleared) {
+    auto live = [this] {
+        int n = 0;
+        for (auto& h : pool->listProjectile)
+            if (h && h->gameObject()->activeSelf()) ++n;
+        return n;
+    };
+    auto* m = Arm(shooter, WeaponType::AK47);
+    m->ShootMain({0, 1, 5});
+    EXPECT_EQ(live(), 1);
+    EXPECT_EQ(Brasswick::ManagerEvent::CountFor(Brasswick::EventCMD::EVENT_SPAWN_PROJECTILE), 1u)
+        << "only the pool listens on the bus; the weapon does not raise there";
+    Brasswick::ManagerGame::Clear();
+    auto* fresh = Arm(MakeDummy({0, 0, -40}, "Player"), WeaponType::AK47);  // no cooldown to wait for
+    fresh->ShootMain({0, 1, 5});
+    ASSERT_EQ(shots.size(), 2u) << "the shot was fired";
+    EXPECT_EQ(live(), 1);
 }
 
 // Spent projectiles are reused; once the pool is warm nothing more is created.

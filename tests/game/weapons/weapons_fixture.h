@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "../squad/squad_fixture.h"
+#include "combat/combat_watch.h"
 #include "combat/manager_character_weapon.h"
 #include "combat/manager_pooling.h"
 #include "combat/payload_as.h"
 #include "combat/projectile_data.h"
 #include "combat/state_machine.h"
+#include "engine/core/engine.h"
 #include "engine/core/resources.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
@@ -42,11 +44,9 @@ protected:
         SquadTest::SetUp();
         engine::SceneManager::LoadScene(squad_test::kScene);
         Step();
-        Brasswick::ManagerEvent::RegEvent(Brasswick::EventCMD::EVENT_SPAWN_PROJECTILE, nullptr,
-                                          [this](const Brasswick::EventPayload& p) {
-                                              if (auto* d = Brasswick::PayloadAs<Brasswick::ProjectileData>(p))
-                                                  shots.push_back(*d);
-                                          });
+        engine::EngineLocal<Brasswick::CombatWatch>().shot = [this](const Brasswick::ProjectileData& d) {
+            shots.push_back(d);
+        };
     }
 
     // A dummy at `pos` on `layer`, facing +Z; `damage` is its unit damage.
