@@ -1,27 +1,33 @@
 #include "audio_system.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
-#include "engine/core/engine_local.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace engine::audio_detail {
 namespace {
-AudioSystem* g_current = nullptr;
-uint64_t g_devices = 0;
-// Kept outside any device: a volume set before the device opens, or across a restart, still holds.
-float g_master = 1.0f;
+// The running engine's device and master volume. The volume is kept outside any device: set
+// before the device opens, or across a restart, it still holds.
+struct AudioState {
+    AudioSystem* current = nullptr;
+    float master = 1.0f;
+};
+AudioState* StateIfRunning() { return RunningEngineOrNull() ? &EngineLocal<AudioState>() : nullptr; }
+// Device numbers tell one device's decoded sounds from another's, in any engine: unique in the process.
+std::atomic<uint64_t> gDeviceCount{0};
 // A device may report a short sound as still playing for a buffer or two past its length.
 constexpr double kDeviceGraceSeconds = 0.5;
 constexpr uint32_t kGenerations = 1u << 20;
 }  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), deviceId_(++g_devices) {
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), deviceId_(++gDeviceCount) {
     // Clips loaded before this device existed carry no decoded sound for it.
     AudioClip::ClearCache();
-    g_current = this;
+    EngineLocal<AudioState>().current = this;
 }
 
 AudioSystem::~AudioSystem() {
@@ -29,10 +35,13 @@ AudioSystem::~AudioSystem() {
     // Decoded sounds belong to this device: drop them before it closes.
     for (Voice& v : voices_) v.clip.reset();
     AudioClip::ClearCache();
-    if (g_current == this) g_current = nullptr;
+    if (AudioState* state = StateIfRunning(); state && state->current == this) state->current = nullptr;
 }
 
-AudioSystem* AudioSystem::Current() { return g_current; }
+AudioSystem* AudioSystem::Current() {
+    AudioState* state = StateIfRunning();
+    return state ? state->current : nullptr;
+}
 
 float AudioBusVolumes::Of(AudioBus bus) {
     if (!RunningEngineOrNull()) return 1.0f;
@@ -42,7 +51,7 @@ float AudioBusVolumes::Of(AudioBus bus) {
 
 float AudioSystem::Heard(const Voice& v) const {
     const float duck = v.mix.bus == AudioBus::Music ? duck_ : 1.0f;
-    return v.volume * AudioBusVolumes::Of(v.mix.bus) * duck * g_master;
+    return v.volume * AudioBusVolumes::Of(v.mix.bus) * duck * master();
 }
 
 void AudioSystem::ApplyVolumes() {
@@ -175,10 +184,13 @@ void AudioSystem::StopAll() {
         if (v.clip) Release(v);
 }
 void AudioSystem::SetMaster(float m) {
-    g_master = std::clamp(m, 0.0f, 1.0f);
+    EngineLocal<AudioState>().master = std::clamp(m, 0.0f, 1.0f);
     ApplyVolumes();
 }
-float AudioSystem::master() const { return g_master; }
+float AudioSystem::master() const {
+    const AudioState* state = StateIfRunning();
+    return state ? state->master : 1.0f;
+}
 
 void AudioSystem::Update() {
     // Sound runs in real time: a paused game (time scale 0) does not freeze a playing clip.
@@ -214,7 +226,13 @@ void AudioSystem::UpdateDuck(double dt) {
         if (v.clip && v.onDevice && v.mix.bus == AudioBus::Music) backend_->SetVolume(IndexOf(v), Heard(v));
 }
 
-float MasterVolumeSetting() { return g_master; }
-void SetMasterVolumeSetting(float v) { g_master = std::clamp(v, 0.0f, 1.0f); }
+float MasterVolumeSetting() {
+    const AudioState* state = StateIfRunning();
+    return state ? state->master : 1.0f;
+}
+// With no engine running there is no sound to set the volume of.
+void SetMasterVolumeSetting(float v) {
+    if (AudioState* state = StateIfRunning()) state->master = std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace engine::audio_detail

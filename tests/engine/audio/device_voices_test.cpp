@@ -37,8 +37,7 @@ protected:
     }
     void TearDown() override {
         engine->Shutdown();
-        engine.reset();
-        Audio::SetMasterVolume(1.0f);
+        engine.reset();  // and with it the master volume a test set
         Log::SetSink(std::move(previousSink));
         std::filesystem::remove_all(root);
     }
