@@ -34,7 +34,6 @@ class HeadlessGameTest : public data_test::DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Brasswick::ManagerGame::Clear();
         dir = std::filesystem::temp_directory_path() / ("brasswick_bot_" + std::to_string(::getpid()) + "_" +
                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
@@ -55,8 +54,6 @@ protected:
     void TearDown() override {
         if (running_) Stop();
         engine().Shutdown();
-        // The bus is process-wide: a test's listeners must not outlive the test.
-        Brasswick::ManagerGame::Clear();
         engine::Input::Reset();
         engine::Preferences::Use(nullptr);
         if (lines) std::fclose(lines);

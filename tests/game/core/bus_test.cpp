@@ -20,13 +20,8 @@ class BusTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ManagerGame::Clear();
         a = engine::GameObject::Create("A")->AddComponent<Listener>();
         b = engine::GameObject::Create("B")->AddComponent<Listener>();
-    }
-    void TearDown() override {
-        ManagerGame::Clear();
-        EngineTest::TearDown();
     }
     Listener* a = nullptr;
     Listener* b = nullptr;

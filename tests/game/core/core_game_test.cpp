@@ -16,14 +16,9 @@ class CoreGameTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ManagerGame::Clear();
         engine::SceneManager::RegisterBuilder("WithDriver", [](engine::Scene&) {
             engine::GameObject::Create("Driver")->AddComponent<CoreGame>();
         });
-    }
-    void TearDown() override {
-        ManagerGame::Clear();
-        EngineTest::TearDown();
     }
 };
 

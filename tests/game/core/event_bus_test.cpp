@@ -33,14 +33,6 @@ public:
 
 class EventBusTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ManagerGame::Clear();
-    }
-    void TearDown() override {
-        ManagerGame::Clear();
-        EngineTest::TearDown();
-    }
     Recorder* Make(const std::string& name) {
         auto* r = engine::GameObject::Create(name)->AddComponent<Recorder>();
         r->log = &log;

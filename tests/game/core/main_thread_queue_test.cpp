@@ -13,17 +13,7 @@ using namespace Brasswick;
 
 namespace {
 
-class QueueTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ManagerGame::Clear();
-    }
-    void TearDown() override {
-        ManagerGame::Clear();
-        EngineTest::TearDown();
-    }
-};
+class QueueTest : public testing_support::EngineTest {};
 
 TEST_F(QueueTest, WorkQueuedWhileDrainingRunsInTheSameFrame) {
     std::vector<std::string> log;

@@ -14,14 +14,6 @@ constexpr double kFrame = 1.0 / 60;
 
 class TimerTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ManagerGame::Clear();
-    }
-    void TearDown() override {
-        ManagerGame::Clear();
-        EngineTest::TearDown();
-    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) CoreGame::FrameStep(kFrame);
     }

@@ -59,8 +59,6 @@ protected:
         });
     }
     void TearDown() override {
-        // The bus is still process-wide: a test's listeners must not outlive the test.
-        Brasswick::ManagerGame::Clear();
         DataTest::TearDown();
     }
 

@@ -127,7 +127,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Brasswick::Services::Shutdown();
-        Brasswick::ManagerGame::Clear();
         prefs = std::make_shared<engine::MemoryPreferenceStore>();
         engine::Preferences::Use(prefs);
         clock = std::make_shared<engine::FixedClock>(kStart, 0);
@@ -143,7 +142,6 @@ protected:
     }
     void TearDown() override {
         Brasswick::Services::Shutdown();
-        Brasswick::ManagerGame::Clear();
         engine::Clock::SetLocalClock(nullptr);
         engine::Clock::SetMonotonicClock(nullptr);
         engine::Preferences::Use(std::make_shared<engine::MemoryPreferenceStore>());

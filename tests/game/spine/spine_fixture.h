@@ -19,11 +19,6 @@ protected:
         EngineTest::SetUp();
         Brasswick::RegisterSpineComponents();
         engine::skeleton2d::InstallSkeleton2d(engine());
-        Brasswick::ManagerGame::Clear();
-    }
-    void TearDown() override {
-        Brasswick::ManagerGame::Clear();
-        EngineTest::TearDown();
     }
     // An object with a world skeleton of `data` and a ManagerSpine, built from a document.
     Brasswick::ManagerSpine* Make(const char* data, bool active = true, const char* skin = "",

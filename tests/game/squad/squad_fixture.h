@@ -40,13 +40,11 @@ protected:
         engine::InstallPhysics(engine());
         engine::InstallAnim(engine());
         engine::InstallInput(engine());
-        Brasswick::ManagerGame::Clear();
         Brasswick::DataUseInGame::LoadData();
         engine::SceneManager::RegisterBuilder(kScene, [this](engine::Scene& scene) { BuildScene(scene); });
     }
     void TearDown() override {
         engine::Input::Reset();
-        Brasswick::ManagerGame::Clear();
         DataTest::TearDown();
     }
 

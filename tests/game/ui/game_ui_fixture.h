@@ -85,8 +85,6 @@ protected:
     }
     void TearDown() override {
         engine_->Shutdown();
-        // The bus is still process-wide: a test's listeners must not outlive the test.
-        Brasswick::ManagerGame::Clear();
         engine_.reset();
         engine::Resources::ClearCache();
         engine::Log::SetSink(std::move(previousSink_));
