@@ -30,6 +30,28 @@
 
 namespace bot_test {
 
+// The program's systems, as a headless run installs them.
+inline void InstallHeadlessSystems(engine::Engine& engine) {
+    engine::InstallInput(engine);
+    engine::InstallTweens(engine);
+    engine::InstallPhysics(engine);
+    engine::InstallNav(engine);
+    engine::InstallAnim(engine);
+    engine::skeleton2d::InstallSkeleton2d(engine);
+    engine::InstallAudio(engine, false);
+    engine::InstallUi(engine, false, 540, 960);
+    engine::InstallRender(engine, engine::RenderMode::Counting);
+}
+
+// The lines a bot wrote to `file`.
+inline std::string ReadAll(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, file)) text += buffer;
+    return text;
+}
+
 class HeadlessGameTest : public data_test::DataTest {
 protected:
     void SetUp() override {
@@ -39,16 +61,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Brasswick::RegisterGameComponents();
-        // The program's systems, as a headless run installs them.
-        engine::InstallInput(engine());
-        engine::InstallTweens(engine());
-        engine::InstallPhysics(engine());
-        engine::InstallNav(engine());
-        engine::InstallAnim(engine());
-        engine::skeleton2d::InstallSkeleton2d(engine());
-        engine::InstallAudio(engine(), false);
-        engine::InstallUi(engine(), false, 540, 960);
-        engine::InstallRender(engine(), engine::RenderMode::Counting);
+        InstallHeadlessSystems(engine());
         lines = std::tmpfile();
     }
     void TearDown() override {
@@ -101,13 +114,7 @@ protected:
         if (!engine::ParseJson(reopened.GetString("gamedata", ""), stored)) stored = engine::Json::object();
         return stored;
     }
-    std::string Printed() const {
-        std::string text;
-        std::rewind(lines);
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, lines)) text += buffer;
-        return text;
-    }
+    std::string Printed() const { return ReadAll(lines); }
 
     std::filesystem::path dir;
     bool running_ = false;
