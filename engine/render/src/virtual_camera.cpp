@@ -11,12 +11,13 @@
 
 namespace engine {
 namespace {
-// The running engine's enabled VirtualCameras.
+// The running engine's enabled VirtualCameras, and how many enables it has counted (of two rigs of
+// one priority, the one enabled last is live).
 struct VirtualCameraList {
     std::vector<VirtualCamera*> list;
+    uint64_t enableSerial = 0;
 };
 std::vector<VirtualCamera*>& rigs() { return EngineLocal<VirtualCameraList>().list; }
-uint64_t gEnableSerial = 0;
 
 // Frame-rate independent approach factor for a damping time.
 float Approach(float damping, float dt) {
@@ -52,7 +53,7 @@ CameraPose BlendPoses(const CameraPose& from, const CameraPose& to, float t) {
 
 void VirtualCamera::OnEnable() {
     if (std::find(rigs().begin(), rigs().end(), this) == rigs().end()) rigs().push_back(this);
-    enableSerial_ = ++gEnableSerial;
+    enableSerial_ = ++EngineLocal<VirtualCameraList>().enableSerial;
     placed_ = false;
 }
 void VirtualCamera::OnDisable() { std::erase(rigs(), this); }
