@@ -46,18 +46,26 @@ LevelChoice ChooseLevel(const GameData& data, std::string_view mapForceStart) {
         }
     }
     c.path = "Map/" + c.mapName;
+    c.level = data.userLevel;
     return c;
 }
 
-bool AdvanceRotation(GameData& data, const EndGameData& end) {
+bool AdvanceRotation(GameData& data, const LevelChoice& played, const EndGameData& end) {
     if (!end.isWin) return false;
-    if (data.userLevel == 2) return false;  // the first map belongs to no rotation
-    const int k = (((data.userLevel - 1) % 10) + 10) % 10;
-    // Level kinds raise userLevel before this runs, except bonus levels: so 0 and 4 here are the
-    // levels after a bonus, 6 the level after a raid, 7 the level after a boss.
-    if ((k == 0 || k == 4) && DropFirst(data.tempListBonusMap)) return true;
-    if (k == 6 && DropFirst(data.tempListRaidMap)) return true;
-    if (k == 7 && DropFirst(data.tempListBossMap)) return true;
+    switch (played.kind) {
+        case LevelKind::First:
+        case LevelKind::Forced: return false;
+        case LevelKind::Bonus:
+            if (DropFirst(data.tempListBonusMap)) return true;
+            break;
+        case LevelKind::Raid:
+            if (DropFirst(data.tempListRaidMap)) return true;
+            break;
+        case LevelKind::Boss:
+            if (DropFirst(data.tempListBossMap)) return true;
+            break;
+        case LevelKind::Normal: break;
+    }
     DropFirst(data.tempListAlphabetMap);
     return true;  // saved even when nothing was left to drop, as the level's end saves anyway
 }

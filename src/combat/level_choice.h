@@ -17,6 +17,7 @@ struct LevelChoice {
     std::string mapName;  // "map1", "mapGold0" ...
     std::string path;     // "Map/" + mapName
     LevelKind kind = LevelKind::Normal;
+    int level = 0;        // the player level it was chosen for
 };
 
 // The kind of level number n (1 is the fixed first map; of every ten, 4 and 10 are bonus levels,
@@ -27,9 +28,11 @@ LevelKind KindOfLevel(int userLevel);
 // rotation is used up draws one of its full list at random.
 LevelChoice ChooseLevel(const GameData& data, std::string_view mapForceStart);
 
-// After a level ends: drops the first name of the rotation that the finished level used. True when
-// the record changed (the caller saves). Uses userLevel as it is when the result is handled.
-bool AdvanceRotation(GameData& data, const EndGameData& end);
+// After a won level: drops the first name of the rotation of the kind `played` was (a kind whose
+// rotation is used up drops a normal name instead). The first map and a forced map belong to no
+// rotation. True when the record is to be saved. Judged by the played level, not by userLevel,
+// which some kinds raise before their result is handled and others after.
+bool AdvanceRotation(GameData& data, const LevelChoice& played, const EndGameData& end);
 
 // The walkable ground's tint for level n (six rows, eight levels each, repeating every 48), 0..1.
 glm::vec4 GroundTint(int userLevel);

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "home/number_text.h"
 #include "levels/level_flow.h"
+#include "levels/manager_gameplay.h"
 
 namespace Brasswick {
 namespace {
@@ -19,9 +20,15 @@ void ShowSwitch(engine::Image* picture, EasyButton* button, bool on, const std::
 }
 }  // namespace
 
-std::string InfoBar::LevelText(int userLevel, bool bonusPassed) {
-    if (userLevel >= 5 && (userLevel - 1) % 4 == 0 && !bonusPassed) return "LEVEL BONUS";
-    return "LEVEL " + std::to_string(userLevel);
+std::string InfoBar::LevelText(int level, bool bonusPassed) {
+    if (KindOfLevel(level) == LevelKind::Bonus && !bonusPassed) return "LEVEL BONUS";
+    return "LEVEL " + std::to_string(level);
+}
+
+std::string InfoBar::LevelTextFor(const LevelChoice& loaded, int userLevel, bool bonusPassed) {
+    if (loaded.path.empty()) return LevelText(userLevel, bonusPassed);  // nothing loaded: the level due
+    if (loaded.kind == LevelKind::Forced) return "LEVEL " + std::to_string(userLevel);
+    return LevelText(loaded.level, bonusPassed);
 }
 
 void InfoBar::OnEnable() {
@@ -40,7 +47,11 @@ void InfoBar::UpdateInfo() {
     engine::PreferenceStore& prefs = engine::Preferences::Current();
     if (DataUseInGame::gameData()) {
         const GameData& data = *DataUseInGame::gameData();
-        if (txtLevel) txtLevel->SetText(LevelText(data.userLevel, prefs.GetInt("isPassBonusLevel", 0) != 0));
+        const bool bonusPassed = prefs.GetInt("isPassBonusLevel", 0) != 0;
+        const ManagerGameplay* gameplay = ManagerGameplay::Instance();
+        if (txtLevel)
+            txtLevel->SetText(gameplay ? LevelTextFor(gameplay->loadedChoice(), data.userLevel, bonusPassed)
+                                       : LevelText(data.userLevel, bonusPassed));
         if (txtCoin) txtCoin->SetText(NumberText::Grouped(data.userGold));
         if (txtDiamond) txtDiamond->SetText(NumberText::Grouped(data.userDiamond));
     }

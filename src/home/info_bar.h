@@ -3,6 +3,7 @@
 // sound switches and a way back home.
 #include <string>
 
+#include "combat/level_choice.h"
 #include "core/easy_button.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -47,8 +48,12 @@ public:
         f("imgGray", imgGray);
     }
 
-    // "LEVEL BONUS" on the levels that follow a run of four once the bonus level is not passed.
-    static std::string LevelText(int userLevel, bool bonusPassed);
+    // "LEVEL BONUS" on bonus levels unless the player chose to see their numbers; "LEVEL n" on
+    // every other level.
+    static std::string LevelText(int level, bool bonusPassed);
+    // The label over what is loaded: the rotation level's own number, or for a map forced from
+    // the raid menu (no rotation level) the player's level as a plain number.
+    static std::string LevelTextFor(const LevelChoice& loaded, int userLevel, bool bonusPassed);
 
     void UpdateInfo();
     void ShowSetting();

@@ -5,6 +5,8 @@
 #include "home/map_progress.h"
 #include "home/map_progress_node.h"
 #include "home/power_popup.h"
+#include "home/raid_progress_counter.h"
+#include "home/raid_progress_node.h"
 #include "home/ui_controller.h"
 
 namespace Brasswick {
@@ -16,6 +18,8 @@ void RegisterHomeComponents() {
     Register<MapProgressNode>("MapProgressNode");
     Register<InfoBar>("InfoBar");
     Register<PowerPopup>("PowerPopup");
+    Register<RaidProgressCounter>("RaidProgressCounter");
+    Register<RaidProgressNode>("RaidProgressNode");
 }
 
 }  // namespace Brasswick

@@ -83,6 +83,7 @@ void UIController::Start() {
     SetActive(nTimebar, false);
     SetActive(nWave, false);
     SetActive(nRaidSkillLevel, false);
+    if (RaidProgressCounter* strip = raidProgress.Get()) strip->gameObject()->SetActive(false);
     SetActive(nInLevelBar, false);
     if (engine::FloatingJoystick* stick = joystick.Get()) stick->gameObject()->SetActive(false);
     SetActive(nDisplay, true);

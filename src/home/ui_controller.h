@@ -1,8 +1,8 @@
 #pragma once
 // The home screen of "Gameplay" and the in-level widgets laid over the level: currencies, level
 // and battle-pass labels, the level strip, the start button, the three boosters, the buttons of the
-// other home screens, and while a level runs the joystick, bonus timer, raid wave banner and skill
-// gauge, boss health bar and first-level hint. One per scene; the newest replaces an older one.
+// other home screens, and while a level runs the joystick, bonus timer, raid wave banner, wave strip and
+// skill gauge, boss health bar and first-level hint. One per scene; the newest replaces an older one.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "engine/ui/floating_joystick.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "home/raid_progress_counter.h"
 
 namespace Brasswick {
 
@@ -47,6 +48,7 @@ public:
     std::vector<std::string> arrSprBoosterCurrency;  // [0] coin, [1] advert
     engine::Handle<engine::GameObject> shopPanel, panelEquipment, panelProgress, panelLoading, managerTutorial;
     engine::Handle<MapProgress> panelNode;
+    engine::Handle<RaidProgressCounter> raidProgress;  // the raid's wave strip, shown while a raid runs
     engine::Handle<engine::FloatingJoystick> joystick;
     engine::Handle<engine::Image> imgTimeValue, imgBossHpValue, imgSkillLevelValue;
     engine::Handle<engine::GameObject> mainCam;
@@ -104,6 +106,7 @@ public:
         f("panelLoading", panelLoading);
         f("managerTutorial", managerTutorial);
         f("panelNode", panelNode);
+        f("raidProgress", raidProgress);
         f("joystick", joystick);
         f("imgTimeValue", imgTimeValue);
         f("imgBossHpValue", imgBossHpValue);
@@ -188,6 +191,8 @@ private:
     void HideTempShadow();
     // The buttons of screens this build does not have are hidden rather than left dead.
     void HideMissingScreens();
+    // A won raid's strip shows the finish reached.
+    void ShowRaidFinished();
 
     std::unique_ptr<ManagerTimer> managerTimer_;
     bool levelStarted_ = false;

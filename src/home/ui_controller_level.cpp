@@ -76,6 +76,7 @@ void UIController::OnRaidWaveChange(const EventPayload& payload) {
         return;
     }
     if (txtWave) txtWave->SetText("Wave " + std::to_string(wave->currentWave) + "/" + std::to_string(wave->totalWave));
+    if (RaidProgressCounter* strip = raidProgress.Get()) strip->ShowWave(wave->currentWave);
     PopupNextWave::Show();
 }
 
@@ -88,6 +89,10 @@ void UIController::OnRaidStart(const EventPayload& payload) {
     if (engine::GameObject* g = nWave.Get()) g->SetActive(true);
     if (engine::GameObject* g = nRaidSkillLevel.Get()) g->SetActive(raid->skillGauge);
     if (txtWave) txtWave->SetText("Wave 1/" + std::to_string(raid->totalWave));
+    if (RaidProgressCounter* strip = raidProgress.Get()) {
+        strip->gameObject()->SetActive(true);
+        strip->Init(raid->totalWave);
+    }
     if (engine::Image* fill = imgSkillLevelValue.Get()) fill->fillAmount = 0.0f;
 }
 
@@ -100,7 +105,15 @@ void UIController::OnRaidSkillProgress(const EventPayload& payload) {
 void UIController::OnOpenSkillPopup(const EventPayload&) { PopupRaidSkill::Show(); }
 
 void UIController::OnRewardRaidOver(const EventPayload& payload) {
-    if (const bool* won = PayloadAs<bool>(payload)) PopupVictory::Show(*won);
+    const bool* won = PayloadAs<bool>(payload);
+    if (!won) return;
+    if (*won) ShowRaidFinished();
+    PopupVictory::Show(*won);
+}
+
+void UIController::ShowRaidFinished() {
+    RaidProgressCounter* strip = raidProgress.Get();
+    if (strip && strip->gameObject()->activeSelf()) strip->ShowFinished();
 }
 
 void UIController::OnBonusOver(const EventPayload&) {
@@ -147,6 +160,7 @@ void UIController::OnGameOver(const EventPayload& payload) {
         Ez::LogError("UIController: EVENT_CALCULATE_PRIZE without its EndGameData; no results shown");
         return;
     }
+    if (result->isWin) ShowRaidFinished();  // a rotation raid's strip ends full under the results
     OpenResultsPanel(panelProgress.Get(), *result);
 }
 

@@ -79,6 +79,7 @@ void ManagerGameplay::LoadData() {
         levelTemplate = FindTemplate(choice);
     }
     loaded_ = {};
+    rotationAdvanced_ = false;
     if (!levelTemplate) return;  // no level: no tint, no squad, no start
 
     engine::GameObject* level = engine::Instantiate(levelTemplate);
@@ -143,8 +144,11 @@ void ManagerGameplay::ToggleGround(int index) {
 
 void ManagerGameplay::OnCalculatePrize(const EventPayload& payload) {
     const EndGameData* end = PayloadAs<EndGameData>(payload);
-    if (!end || !DataUseInGame::gameData()) return;
-    if (AdvanceRotation(*DataUseInGame::gameData(), *end)) DataUseInGame::SaveData();
+    if (!end || !DataUseInGame::gameData() || loaded_.path.empty() || rotationAdvanced_) return;
+    // The level loaded here is the one that ended: its own number says which rotation moves on.
+    if (!AdvanceRotation(*DataUseInGame::gameData(), loaded_, *end)) return;
+    rotationAdvanced_ = true;  // one level, one step, however many results it reports
+    DataUseInGame::SaveData();
 }
 
 void ManagerGameplay::OnChooseRaidMap(const EventPayload& payload) {

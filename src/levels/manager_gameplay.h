@@ -1,7 +1,7 @@
 #pragma once
 // The level manager of "Gameplay": picks the level object for the player's level, builds it, tints
 // its ground, shows the ground variant, hands it the squad and places the squad at its spawn point.
-// After a won level it moves the map rotation on; a raid picked in the raid menu reloads the scene
+// After a won level it moves on the map rotation of the level it loaded; a raid picked in the raid menu reloads the scene
 // with that map forced.
 #include <string>
 #include <vector>
@@ -44,7 +44,8 @@ public:
     // Shows the ground variant at `index` and hides every other.
     void ToggleGround(int index);
 
-    // What the last LoadData chose ("" path when nothing was loaded).
+    // What the last LoadData chose, with the player level it was chosen for ("" path when nothing
+    // was loaded).
     const LevelChoice& loadedChoice() const { return loaded_; }
 
     void Awake() override;
@@ -59,6 +60,7 @@ private:
     engine::Routine RaiseForcedStart();
 
     LevelChoice loaded_;
+    bool rotationAdvanced_ = false;
 };
 
 }  // namespace Brasswick

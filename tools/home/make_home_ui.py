@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes content/UI/Home.json, the home screen of "Gameplay" and the widgets over a running level,
-and content/Popups/PowerPopup.json.
+content/Popups/PowerPopup.json, and the raid wave strip's pictures in content/Sprites/Raid.
 
 Portrait, designed at 1080x1920; everything hangs from the top or the bottom edge of the safe area,
 so taller phones (720x1560 shows a 1080x2340 canvas) only add room in the middle, over the level.
@@ -8,6 +8,9 @@ Run from the repository root: python3 tools/home/make_home_ui.py
 """
 import json
 import os
+import pathlib
+
+import raid_progress_sprites
 
 CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 OUT = os.path.join(CONTENT, "UI", "Home.json")
@@ -145,6 +148,38 @@ def strip():
                 [row, treasure])
 
 
+def raid_progress():
+    """The raid's wave strip: a stop per wave and the finish, centred, over a bar that runs from the
+    first stop's middle to the last one's."""
+    stop_size = 84
+    stop = node("Stop", [rect(size=(stop_size, stop_size)),
+                         {"type": "LayoutElement", "preferredWidth": stop_size, "preferredHeight": stop_size},
+                         {"type": "RaidProgressNode",
+                          "arrNodeSprite": ["Sprites/Raid/WaveNodeReached", "Sprites/Raid/WaveNodeAhead",
+                                            "Sprites/Raid/WaveNodeFinish"],
+                          "imgNode": "Node", "txtNode": "Node/Number"}],
+                [node("Node", [stretch(), image("Sprites/Raid/WaveNodeAhead")],
+                      [node("Number", [rect(size=(stop_size, stop_size), pos=(0, 2)), label("1", 40)])])],
+                active=False)
+    # The bar takes no part in the row's layout and spans it less half a stop at each end.
+    bar_rect = rect((0, 0.5), (0, 0), (-stop_size, 24), anchor_max=(1, 0.5))
+    ignore = {"type": "LayoutElement", "ignoreLayout": True}
+    back = node("Back", [bar_rect, ignore, image("", "#1B2333CC")])
+    fill = node("Fill", [dict(bar_rect), dict(ignore),
+                         image("", "#FFC21EFF", imageType="Filled", fillMethod="Horizontal", fillOrigin=0,
+                               fillAmount=0.0)])
+    row = node("Row", [rect((0.5, 0.5), (0, 0), (stop_size, stop_size)),
+                       {"type": "HorizontalLayoutGroup", "spacing": 64, "childAlignment": "MiddleCenter",
+                        "controlChildWidth": True, "controlChildHeight": True},
+                       {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}],
+               [back, fill, stop])
+    return node("RaidProgress",
+                [rect((0.5, 1), (0, -500), (1040, 110), pivot=(0.5, 1)),
+                 {"type": "RaidProgressCounter", "listNode": ["Row/Stop"], "imgFill": "Row/Fill",
+                  "rectTransform": "Row"}],
+                [row], active=False)
+
+
 def info_bar():
     def toggle(name, x, sprite, colour="Blue"):
         return button(name, rect(pos=(x, 0), size=(180, 160)), colour,
@@ -221,6 +256,7 @@ def home():
                       image("Sprites/Interface/Ribbon", sliced=(90, 40, 90, 40))],
              [node("Text", [rect(size=(480, 90), pos=(0, 8)), label("Wave 1/1", 52)])], active=False),
         bar("SkillLevel", -390, "#6FD6FFFF", "Text", "SKILL", fill_name="Fill"),
+        raid_progress(),
         bar("BossHp", -270, "#E8433AFF", "Hp", "", fill_name="Fill"),
         node("FirstLevelHint", [rect((0.5, 0), (0, 560), (860, 150), pivot=(0.5, 0)),
                                 image("Sprites/Interface/PanelDark", "#FFFFFFD9", sliced=PANEL_BORDER)],
@@ -256,7 +292,7 @@ def home():
         "arrImgBoosterCurrency": ["SafeArea/Display/Booster%d/Face/Currency" % i for i in (1, 2, 3)],
         "arrSprBoosterCurrency": ["Sprites/Icons/Coin", "Sprites/Icons/Video"],
         "panelProgress": "ProgressPanel", "managerTutorial": "Tutorial",
-        "panelNode": "SafeArea/Display/LevelStrip",
+        "panelNode": "SafeArea/Display/LevelStrip", "raidProgress": "SafeArea/RaidProgress",
         "joystickObject": "Joystick",
         "time": 60,
     }
@@ -292,6 +328,7 @@ def write(path, doc):
 def main():
     write(OUT, home())
     write(POPUP_OUT, power_popup())
+    raid_progress_sprites.write_all(pathlib.Path(CONTENT).resolve())
 
 
 if __name__ == "__main__":

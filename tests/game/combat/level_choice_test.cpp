@@ -27,6 +27,7 @@ TEST_F(LevelChoiceTest, ANewRecordLoadsTheFirstMapOfEachKind) {
         EXPECT_EQ(choice.mapName, c.map) << "level " << c.level;
         EXPECT_EQ(choice.path, std::string("Map/") + c.map);
         EXPECT_EQ(choice.kind, c.kind) << "level " << c.level;
+        EXPECT_EQ(choice.level, c.level);
     }
 }
 
@@ -38,50 +39,62 @@ TEST_F(LevelChoiceTest, AForcedMapWinsOverTheRotation) {
     EXPECT_EQ(choice.kind, LevelKind::Forced);
 }
 
-// userLevel as it is when the result is handled -> which rotation loses its first name.
+// The level that was won -> which rotation loses its first name.
 TEST_F(LevelChoiceTest, WinningAdvancesTheRotationOfTheKindJustPlayed) {
     struct Case {
-        int userLevelWhenHandled;
+        int playedLevel;
         const char* what;
         size_t normal, raid, boss, bonus;  // names left
     } cases[] = {
-        {2, "won level 1: nothing", 15, 6, 3, 3},
-        {4, "won normal level 3", 14, 6, 3, 3},
-        {8, "won boss level 7", 15, 6, 2, 3},
-        {7, "won normal level 6: the raid list (k = 6)", 15, 5, 3, 3},
-        {6, "won raid level 5: a normal name", 14, 6, 3, 3},
-        {11, "k = 0: a bonus name", 15, 6, 3, 2},
+        {1, "won level 1: nothing", 15, 6, 3, 3},
+        {3, "won normal level 3", 14, 6, 3, 3},
+        {7, "won boss level 7", 15, 6, 2, 3},
+        {6, "won normal level 6: a normal name", 14, 6, 3, 3},
+        {5, "won raid level 5: a raid name", 15, 5, 3, 3},
+        {4, "won bonus level 4: a bonus name", 15, 6, 3, 2},
+        {10, "won bonus level 10: a bonus name", 15, 6, 3, 2},
+        {21, "won normal level 21", 14, 6, 3, 3},
     };
     for (const auto& c : cases) {
         GameData data;
-        data.userLevel = c.userLevelWhenHandled;
-        AdvanceRotation(data, EndGameData{true, 1, false});
+        data.userLevel = c.playedLevel;
+        const LevelChoice played = ChooseLevel(data, "");
+        data.userLevel = c.playedLevel + 1;  // what the level has done by now makes no difference
+        AdvanceRotation(data, played, EndGameData{true, 1, false});
         EXPECT_EQ(data.tempListAlphabetMap.size(), c.normal) << c.what;
         EXPECT_EQ(data.tempListRaidMap.size(), c.raid) << c.what;
         EXPECT_EQ(data.tempListBossMap.size(), c.boss) << c.what;
         EXPECT_EQ(data.tempListBonusMap.size(), c.bonus) << c.what;
     }
     GameData lost;
-    lost.userLevel = 4;
-    EXPECT_FALSE(AdvanceRotation(lost, EndGameData{false, 0.5f, false}));
+    lost.userLevel = 3;
+    EXPECT_FALSE(AdvanceRotation(lost, ChooseLevel(lost, ""), EndGameData{false, 0.5f, false}));
     EXPECT_EQ(lost.tempListAlphabetMap.size(), 15u);
 }
 
-TEST_F(LevelChoiceTest, AWonBonusLevelUsesUpANormalNameSoTheBonusRotationStays) {
+TEST_F(LevelChoiceTest, ARaidChosenFromTheMenuIsNoRotationLevel) {
     GameData data;
-    data.userLevel = 4;  // bonus levels report before userLevel rises
-    AdvanceRotation(data, EndGameData{true, 1, true});
-    EXPECT_EQ(data.tempListAlphabetMap.front(), "map4");
-    data.userLevel = 10;
-    EXPECT_EQ(ChooseLevel(data, "").mapName, "mapGold0");
+    data.userLevel = 5;
+    EXPECT_FALSE(AdvanceRotation(data, ChooseLevel(data, "mapRaid0"), EndGameData{true, 1, false}));
+    EXPECT_EQ(data.tempListRaidMap.size(), 6u);
+    EXPECT_EQ(data.tempListAlphabetMap.size(), 15u);
 }
 
-TEST_F(LevelChoiceTest, AnEmptiedRotationFallsBackToSpecialRulesAndRandomDraws) {
+TEST_F(LevelChoiceTest, AWonBonusLevelMovesTheBonusRotationSoLevelTenPlaysTheNextGoldMap) {
+    GameData data;
+    data.userLevel = 4;
+    AdvanceRotation(data, ChooseLevel(data, ""), EndGameData{true, 1, true});
+    EXPECT_EQ(data.tempListAlphabetMap.front(), "map1");
+    data.userLevel = 10;
+    EXPECT_EQ(ChooseLevel(data, "").mapName, "mapGold1");
+}
+
+TEST_F(LevelChoiceTest, AnEmptiedRotationFallsBackToTheNormalRuleAndRandomDraws) {
     GameData data;
     data.tempListRaidMap.clear();
-    data.userLevel = 7;
-    AdvanceRotation(data, EndGameData{true, 1, false});
-    EXPECT_EQ(data.tempListAlphabetMap.size(), 14u) << "k = 6 with no raid left takes a normal name";
+    data.userLevel = 5;
+    AdvanceRotation(data, ChooseLevel(data, ""), EndGameData{true, 1, false});
+    EXPECT_EQ(data.tempListAlphabetMap.size(), 14u) << "a won raid with no raid left takes a normal name";
 
     data.tempListAlphabetMap.clear();
     data.userLevel = 12;

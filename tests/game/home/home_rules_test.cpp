@@ -105,10 +105,26 @@ TEST(HomeUnlocksTest, ButtonsUnlockByPlayerLevel) {
 
 TEST(InfoBarTest, LevelTextNamesTheBonusLevels) {
     struct Case { int level; bool passed; const char* text; };
-    for (Case c : {Case{1, false, "LEVEL 1"}, Case{5, false, "LEVEL BONUS"}, Case{6, false, "LEVEL 6"},
-                   Case{9, false, "LEVEL BONUS"}, Case{13, false, "LEVEL BONUS"}, Case{5, true, "LEVEL 5"},
-                   Case{4, false, "LEVEL 4"}})
-        EXPECT_EQ(InfoBar::LevelText(c.level, c.passed), c.text) << c.level;
+    for (Case c : {Case{1, false, "LEVEL 1"}, Case{2, false, "LEVEL 2"}, Case{4, false, "LEVEL BONUS"},
+                   Case{5, false, "LEVEL 5"}, Case{6, false, "LEVEL 6"}, Case{7, false, "LEVEL 7"},
+                   Case{9, false, "LEVEL 9"}, Case{10, false, "LEVEL BONUS"}, Case{13, false, "LEVEL 13"},
+                   Case{14, false, "LEVEL BONUS"}, Case{17, false, "LEVEL 17"}, Case{20, false, "LEVEL BONUS"},
+                   Case{24, false, "LEVEL BONUS"}, Case{25, false, "LEVEL 25"}, Case{100, false, "LEVEL BONUS"},
+                   Case{4, true, "LEVEL 4"}, Case{10, true, "LEVEL 10"}, Case{5, true, "LEVEL 5"}})
+        EXPECT_EQ(InfoBar::LevelText(c.level, c.passed), c.text) << c.level << (c.passed ? " passed" : "");
+}
+
+TEST(InfoBarTest, TheLabelFollowsTheLoadedLevelAndAMenuRaidShowsTheNumber) {
+    GameData data;
+    data.userLevel = 4;
+    const LevelChoice bonus = ChooseLevel(data, "");
+    // A bonus level raises userLevel only after its result; the label stays on the level played.
+    EXPECT_EQ(InfoBar::LevelTextFor(bonus, 5, false), "LEVEL BONUS");
+    data.userLevel = 14;
+    EXPECT_EQ(InfoBar::LevelTextFor(ChooseLevel(data, "mapRaid2"), 14, false), "LEVEL 14");
+    EXPECT_EQ(InfoBar::LevelTextFor(LevelChoice{}, 14, false), "LEVEL BONUS") << "nothing loaded: the level due";
+    data.userLevel = 6;
+    EXPECT_EQ(InfoBar::LevelTextFor(ChooseLevel(data, ""), 7, false), "LEVEL 6");
 }
 
 }  // namespace

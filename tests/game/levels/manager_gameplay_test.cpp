@@ -151,7 +151,7 @@ TEST_F(LevelsTest, ALevelDocumentWithoutAKindIsReportedAndRemoved) {
 }
 
 struct PrizeCase {
-    int userLevelAtResult;
+    int playedLevel;
     bool isWin;
     const char* list;  // the rotation expected to lose its first name, "" for none
 };
@@ -160,7 +160,10 @@ class RotationAfterResultTest : public LevelsTest, public ::testing::WithParamIn
 
 TEST_P(RotationAfterResultTest, DropsTheFirstNameOfTheKindJustPlayedAndSaves) {
     const PrizeCase c = GetParam();
-    LoadLevel(c.userLevelAtResult);
+    LoadLevel(c.playedLevel);
+    // Normal, boss and raid levels raise userLevel before their result, bonus levels after it:
+    // the level that was loaded decides either way.
+    if (KindOfLevel(c.playedLevel) != LevelKind::Bonus) DataUseInGame::gameData()->userLevel += 1;
     const GameData before = *DataUseInGame::gameData();
     store->DeleteAll();
     ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, EndGameData{c.isWin, 1, false});
@@ -189,27 +192,34 @@ TEST_P(RotationAfterResultTest, DropsTheFirstNameOfTheKindJustPlayedAndSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RotationAfterResultTest,
-                         ::testing::Values(PrizeCase{2, true, ""},          // won level 1: map0 is in no list
-                                           PrizeCase{4, true, "normal"},    // won normal level 3
-                                           PrizeCase{8, true, "boss"},      // won boss level 7
-                                           PrizeCase{7, true, "raid"},      // won normal level 6 (k = 6)
-                                           PrizeCase{6, true, "normal"},    // won raid level 5 (k = 5)
-                                           PrizeCase{11, true, "bonus"},    // won level 10 after it was raised
-                                           PrizeCase{5, true, "bonus"},     // k = 4
-                                           PrizeCase{4, false, ""},         // a loss changes nothing
-                                           PrizeCase{8, false, ""}));
+                         ::testing::Values(PrizeCase{1, true, ""},          // won level 1: map0 is in no list
+                                           PrizeCase{3, true, "normal"},    // won normal level 3
+                                           PrizeCase{7, true, "boss"},      // won boss level 7
+                                           PrizeCase{6, true, "normal"},    // won normal level 6
+                                           PrizeCase{5, true, "raid"},      // won raid level 5
+                                           PrizeCase{10, true, "bonus"},    // won bonus level 10
+                                           PrizeCase{4, true, "bonus"},     // won bonus level 4
+                                           PrizeCase{3, false, ""},         // a loss changes nothing
+                                           PrizeCase{7, false, ""}));
 
-TEST_F(LevelsTest, AWonBonusLevelKeepsTheBonusRotationSoLevelTenPlaysItAgain) {
+TEST_F(LevelsTest, AWonBonusLevelMovesTheBonusRotationSoLevelTenPlaysTheNextGoldMap) {
     LoadLevel(4);
     ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, EndGameData{true, 1, true});
-    EXPECT_EQ(DataUseInGame::gameData()->tempListBonusMap.front(), "mapGold0");
+    EXPECT_EQ(DataUseInGame::gameData()->tempListBonusMap.front(), "mapGold1");
     DataUseInGame::gameData()->userLevel = 10;
     StartScene();
-    EXPECT_EQ(ManagerGameplay::Instance()->loadedChoice().mapName, "mapGold0");
+    EXPECT_EQ(ManagerGameplay::Instance()->loadedChoice().mapName, "mapGold1");
+}
+
+TEST_F(LevelsTest, ALevelMovesTheRotationOnOnceHoweverManyResultsItReports) {
+    LoadLevel(3);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, EndGameData{true, 1, false});
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, EndGameData{true, 1, false});
+    EXPECT_EQ(DataUseInGame::gameData()->tempListAlphabetMap.front(), "map4");
 }
 
 TEST_F(LevelsTest, APrizeSentByPointerCountsTheSame) {
-    LoadLevel(4);
+    LoadLevel(3);
     const EndGameData end{true, 1, false};
     ManagerEvent::RaiseEvent(EventCMD::EVENT_CALCULATE_PRIZE, &end);
     EXPECT_EQ(DataUseInGame::gameData()->tempListAlphabetMap.front(), "map4");
