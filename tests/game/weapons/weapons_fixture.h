@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../squad/squad_fixture.h"
+#include "squad_fixture.h"
 #include "combat/manager_character_weapon.h"
 #include "combat/manager_pooling.h"
 #include "combat/payload_as.h"
