@@ -1,5 +1,5 @@
 #pragma once
-// The engine modules the program runs with. Modules that are not part of the build are left out.
+// The engine modules the program runs with.
 namespace engine {
 class Engine;
 }

@@ -20,7 +20,11 @@ public:
         std::vector<T> list;
         std::string error;
         if (!ReadArray(json, list, error)) {
-            Ez::LogError(std::string("JsonHelper: cannot read a list of ") + typeid(T).name() + ": " + error);
+            // Appended in place: GCC 12 reads the moves of a chained `std::string(..) + ..` as out
+            // of bounds (-Warray-bounds) in the optimised build.
+            std::string message = "JsonHelper: cannot read a list of ";
+            message.append(typeid(T).name()).append(": ").append(error);
+            Ez::LogError(message);
             return std::nullopt;
         }
         return list;

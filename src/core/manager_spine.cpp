@@ -36,9 +36,7 @@ int ManagerSpine::Status() {
     if (status != 0) return status;
     SkeletonComponent* c = gameObject()->GetComponent<SkeletonAnimation>();
     int found = c ? 1 : 0;
-#if BRASSWICK_SKELETON_GRAPHIC
     if (!c && (c = gameObject()->GetComponent<SkeletonGraphic>())) found = 2;
-#endif
     if (!c) {
         status = -1;
         return status;
@@ -83,11 +81,7 @@ void ManagerSpine::Unsubscribe() {
 SkeletonComponent* ManagerSpine::skeletonComponent() { return Status() > 0 ? found_.Get() : nullptr; }
 SkeletonAnimation* ManagerSpine::skeAnim() { return Status() == 1 ? static_cast<SkeletonAnimation*>(found_.Get()) : nullptr; }
 SkeletonGraphic* ManagerSpine::skeGraph() {
-#if BRASSWICK_SKELETON_GRAPHIC
     return Status() == 2 ? static_cast<SkeletonGraphic*>(found_.Get()) : nullptr;
-#else
-    return nullptr;
-#endif
 }
 Skeleton* ManagerSpine::Ske() {
     SkeletonComponent* c = skeletonComponent();

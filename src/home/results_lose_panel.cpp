@@ -22,7 +22,7 @@ void LosePanel::SetInfo() {
 
 void LosePanel::LoadTargetScene() {
     if (!engine::SceneManager::HasScene(kScene)) {
-        Ez::LogError(std::string("LosePanel: the scene ") + kScene + " is not in this build; staying here");
+        Ez::LogError(std::string("LosePanel: the scene ").append(kScene).append(" is not in this build; staying here"));
         return;
     }
     engine::SceneManager::LoadScene(kScene);

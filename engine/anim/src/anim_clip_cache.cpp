@@ -27,11 +27,13 @@ std::shared_ptr<const T> Cached(std::map<std::string, CacheEntry<T>, std::less<>
     if (it != cache.end() && it->second.source.lock() == doc) return it->second.value;
     std::vector<std::string> errors;
     std::shared_ptr<const T> value = parse(*doc, std::string(path), errors);
+    // Appended in place: GCC 12 misreads the inlined moves of `std::string(what) + " " + e` as
+    // out of bounds (-Warray-bounds) in the optimised build.
     for (const std::string& e : errors) {
-        std::string line = what;
-        line += ' ';
-        line += e;
-        Log::Error(line);
+        std::string message(what);
+        message += ' ';
+        message += e;
+        Log::Error(message);
     }
     cache[std::string(path)] = {doc, value};
     return value;

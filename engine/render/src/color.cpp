@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/json/json.h"
+
 namespace engine {
 namespace {
 bool ReadHex(const std::string& s, Color& c) {

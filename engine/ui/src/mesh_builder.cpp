@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <glm/common.hpp>
 #include <tuple>
 
 namespace engine::ui_detail {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/json/json.h"
+
 namespace engine {
 namespace {
 int HexDigit(char c) {
@@ -56,5 +58,28 @@ void JsonRead(const Json& j, UiColor& c, JsonReadContext& ctx) {
 }
 
 void JsonWrite(Json& j, const UiColor& c, JsonWriteContext&) { j = c.ToHex(); }
+
+bool ReadUiEnumIndex(const Json& j, std::span<const char* const> names, std::size_t& index, JsonReadContext& ctx) {
+    if (j.is_number_integer()) {
+        const auto v = j.get<int64_t>();
+        if (v >= 0 && static_cast<size_t>(v) < names.size()) {
+            index = static_cast<size_t>(v);
+            return true;
+        }
+    } else if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (s == names[i]) {
+                index = i;
+                return true;
+            }
+    }
+    std::string expected = "expected one of";
+    for (const char* n : names) expected += std::string(" ") + n;
+    ctx.Error(expected);
+    return false;
+}
+
+void WriteUiEnumName(Json& j, const char* name) { j = name; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "anim_fixture.h"
 #include "engine/anim/locomotion_animator.h"
 #include "engine/core/prefab.h"
+#include "engine/json/json.h"
 
 namespace anim_test {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
+#include "engine/json/json.h"
 #include "engine/render/register.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mesh_capture.h"

@@ -3,6 +3,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/json/json.h"
 #include "engine_fixture.h"
 #include "recorder.h"
 

@@ -75,7 +75,7 @@ std::vector<Case> Cases() {
         {"unicode", std::string("héllo 漢字 🎯")},
         {"embeddedNul", std::string("a\0b", 3)},
         {"quotes", std::string("it's \"quoted\"; DROP TABLE prefs; --")},
-        {"gamedata", std::string(50'000, 'g') + "}"},
+        {"gamedata", std::string(50'000, 'g').append("}")},
         {"", std::string("empty key")},
         {"key with spaces and 'quotes'", std::int64_t{5}},
         {std::string("nul\0key", 7), std::int64_t{6}},

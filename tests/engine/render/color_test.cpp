@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/record.h"
+
 namespace {
 using engine::Color;
 using engine::Json;

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/geometry/mesh_filter.h"
+#include "engine/json/json.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/decals.h"

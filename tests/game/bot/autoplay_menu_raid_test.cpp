@@ -1,6 +1,7 @@
 // The bot takes the way a player takes into a raid: the war button, the raid, the raid's card and a
 // difficulty, each by a tap; it plays the raid that the reload starts, takes a free skill card,
 // the victory and the chest's free card. The stored record shows what that paid.
+#include "engine/json/json.h"
 #include "headless_game_fixture.h"
 
 namespace {

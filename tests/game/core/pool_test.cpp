@@ -4,6 +4,7 @@
 #include "core/ez.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/resources.h"
+#include "engine/json/json.h"
 #include "engine_fixture.h"
 
 using namespace Brasswick;

@@ -2,6 +2,7 @@
 #include "data_fixture.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/json/json.h"
 
 using namespace Brasswick;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/manager_animator.h"
+#include "engine/json/json.h"
 #include "enemies/alphabet_names.h"
 #include "enemies_fixture.h"
 

@@ -3,6 +3,7 @@
 #include "combat/level_choice.h"
 #include "data/end_game_data.h"
 #include "data/game_data_store.h"
+#include "engine/json/json.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/render/mesh_renderer.h"
 #include "levels_fixture.h"

@@ -32,7 +32,7 @@ TEST_F(PauseTest, TheBannerDuringTheChoiceWithTheSkillChosenFirstLeavesTheGameRu
     EXPECT_EQ(TimeScale(), 0.0f) << "the banner does not lift the pause";
     // The banner takes no taps: the choice beneath it is chosen with a finger.
     Listen(EventCMD::EVENT_RAID_CHOOSE_SKILL);
-    ASSERT_TRUE(Tap(std::string(kPopups) + "PopupRaidSkill(Clone)/Cards/Card0"));
+    ASSERT_TRUE(Tap(std::string(kPopups).append("PopupRaidSkill(Clone)/Cards/Card0")));
     EXPECT_EQ(raised[static_cast<int>(EventCMD::EVENT_RAID_CHOOSE_SKILL)].size(), 1u);
     EXPECT_FALSE(skill->gameObject()->activeSelf());
     EXPECT_EQ(TimeScale(), 1.0f);

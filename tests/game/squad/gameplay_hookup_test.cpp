@@ -2,6 +2,7 @@
 // which builds itself there from the saved record.
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "levels/manager_gameplay.h"
 #include "squad_fixture.h"
 

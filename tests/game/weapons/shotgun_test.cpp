@@ -2,6 +2,7 @@
 
 #include "combat/shotgun.h"
 #include "engine/core/prefab.h"
+#include "engine/json/json.h"
 #include "weapons_fixture.h"
 
 namespace weapons_test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../squad/squad_fixture.h"
 #include "combat/combat_watch.h"
+#include "squad_fixture.h"
 #include "combat/manager_character_weapon.h"
 #include "combat/manager_pooling.h"
 #include "combat/payload_as.h"

@@ -31,10 +31,8 @@ void Skeleton2dSystem::Update() {
 void RegisterSkeleton2dComponents() {
     if (ComponentRegistry::Find("SkeletonAnimation")) return;
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
-#if BRASSWICK_SKELETON_GRAPHIC
     ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
     ComponentRegistry::Register<SkeletonGraphicMesh>("SkeletonGraphicMesh");
-#endif
 }
 
 void InstallSkeleton2d(Engine& engine) {

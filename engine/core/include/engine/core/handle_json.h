@@ -1,11 +1,13 @@
 #pragma once
 // How handles read and write in documents: a relative path inside the same document,
 // {"resource": "Path"} for a template, or null. See prefab.h.
+#include <functional>
 #include <type_traits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "engine/json/record.h"
+#include "engine/core/json_fwd.h"
+#include "engine/json/context.h"
 
 namespace engine {
 

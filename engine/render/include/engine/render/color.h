@@ -2,7 +2,8 @@
 // Colours in documents: [r, g, b] or [r, g, b, a] in 0..1, {"r", "g", "b", "a"}, or "#rrggbb[aa]".
 #include <glm/vec4.hpp>
 
-#include "engine/json/record.h"
+#include "engine/core/json_fwd.h"
+#include "engine/json/context.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_fwd.h"
 #include "engine/render/color.h"
 
 namespace engine {

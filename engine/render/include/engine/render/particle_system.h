@@ -12,6 +12,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/json_fwd.h"
+#include "engine/json/context.h"
 #include "engine/render/color.h"
 
 namespace engine {

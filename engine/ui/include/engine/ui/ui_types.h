@@ -1,13 +1,16 @@
 #pragma once
 // Small value types of the interface: colours, rectangles, paddings, and enum names for documents.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/json/record.h"
+#include "engine/core/json_fwd.h"
+#include "engine/json/context.h"
 
 namespace engine {
 
@@ -60,30 +63,19 @@ struct UiEnumNames;
 template <class E>
 concept UiNamedEnum = requires { UiEnumNames<E>::names; };
 
+// Out of line (ui_types.cpp), so that headers naming enums need no JSON library. Reading gives
+// false, and reports what was expected, for anything but a listed name or its index.
+bool ReadUiEnumIndex(const Json& j, std::span<const char* const> names, std::size_t& index, JsonReadContext& ctx);
+void WriteUiEnumName(Json& j, const char* name);
+
 template <UiNamedEnum E>
 void JsonRead(const Json& j, E& e, JsonReadContext& ctx) {
-    const auto& names = UiEnumNames<E>::names;
-    if (j.is_number_integer()) {
-        const auto v = j.get<int64_t>();
-        if (v >= 0 && static_cast<size_t>(v) < names.size()) {
-            e = static_cast<E>(v);
-            return;
-        }
-    } else if (j.is_string()) {
-        const auto& s = j.get_ref<const std::string&>();
-        for (size_t i = 0; i < names.size(); ++i)
-            if (s == names[i]) {
-                e = static_cast<E>(i);
-                return;
-            }
-    }
-    std::string expected = "expected one of";
-    for (const char* n : names) expected += std::string(" ") + n;
-    ctx.Error(expected);
+    std::size_t index = 0;
+    if (ReadUiEnumIndex(j, UiEnumNames<E>::names, index, ctx)) e = static_cast<E>(index);
 }
 template <UiNamedEnum E>
 void JsonWrite(Json& j, const E& e, JsonWriteContext&) {
-    j = UiEnumNames<E>::names[static_cast<size_t>(e)];
+    WriteUiEnumName(j, UiEnumNames<E>::names[static_cast<size_t>(e)]);
 }
 
 template <>
