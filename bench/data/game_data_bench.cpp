@@ -81,6 +81,7 @@ void TimeEach(benchmark::State& state, Op op, size_t bytes) {
 
 void BM_SerializeRecord(benchmark::State& state) {
     engine::Engine engine;  // the record store and content caches are the engine's
+    CoreGame::DEV() = false;  // no log lines inside the timed loops
     const GameData d = FullRecord();
     const size_t bytes = GameDataStore::ToText(d).size();
     TimeEach(state, [&] { benchmark::DoNotOptimize(GameDataStore::ToText(d)); }, bytes);
@@ -88,6 +89,7 @@ void BM_SerializeRecord(benchmark::State& state) {
 
 void BM_SaveToMemoryStore(benchmark::State& state) {
     engine::Engine engine;  // the record store and content caches are the engine's
+    CoreGame::DEV() = false;  // no log lines inside the timed loops
     auto store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::Preferences::Use(store);
     DataUseInGame::gameData() = std::make_unique<GameData>(FullRecord());
@@ -98,6 +100,7 @@ void BM_SaveToMemoryStore(benchmark::State& state) {
 
 void BM_SaveToSqliteStore(benchmark::State& state) {
     engine::Engine engine;  // the record store and content caches are the engine's
+    CoreGame::DEV() = false;  // no log lines inside the timed loops
     const auto dir = std::filesystem::temp_directory_path() / ("brasswick_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
@@ -113,6 +116,7 @@ void BM_SaveToSqliteStore(benchmark::State& state) {
 
 void BM_LoadFromMemoryStore(benchmark::State& state) {
     engine::Engine engine;  // the record store and content caches are the engine's
+    CoreGame::DEV() = false;  // no log lines inside the timed loops
     auto store = std::make_shared<engine::MemoryPreferenceStore>();
     engine::Preferences::Use(store);
     const GameData d = FullRecord();
@@ -132,7 +136,6 @@ BENCHMARK(BM_SaveToSqliteStore)->UseManualTime()->Unit(benchmark::kMicrosecond)-
 BENCHMARK(BM_LoadFromMemoryStore)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 int main(int argc, char** argv) {
-    CoreGame::DEV() = false;  // no log lines inside the timed loops
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
