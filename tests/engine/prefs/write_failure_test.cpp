@@ -29,12 +29,12 @@ public:
         base_ = sqlite3_vfs_find(nullptr);
         vfs_ = *base_;
         vfs_.zName = "counting-sleeps";
-        vfs_.pAppData = base_;
-        vfs_.xSleep = [](sqlite3_vfs* self, int micros) {
+        // pAppData stays the base's: its file methods read it.
+        vfs_.xSleep = [](sqlite3_vfs*, int micros) {
             ++sleeps;
-            auto* base = static_cast<sqlite3_vfs*>(self->pAppData);
             return base->xSleep(base, micros);
         };
+        base = base_;
         sqlite3_vfs_register(&vfs_, 1);
         sleeps = 0;
     }
@@ -43,6 +43,7 @@ public:
         sqlite3_vfs_register(base_, 1);
     }
     static inline std::atomic<int> sleeps{0};
+    static inline sqlite3_vfs* base = nullptr;
 
 private:
     sqlite3_vfs* base_;
@@ -148,12 +149,14 @@ TEST(SqliteWriteFailure, AReadOnlyFolderIsReadAndWrittenOnceItMayBe) {
 }
 
 TEST(SqliteWriteFailure, AWriteWhileAnotherWriterHoldsTheFileAnswersWithoutWaiting) {
+    // Before the store opens: a connection keeps the file system it was opened with.
+    CountingSleeps counting;
     TempDir dir;
     SqlitePreferenceStore store(dir.path());
     store.SetString("gamedata", "level 1");
     RawDb other(dir.path() / "prefs.db");
     other.Exec("BEGIN IMMEDIATE");
-    CountingSleeps counting;
+    CountingSleeps::sleeps = 0;
     EXPECT_EQ(store.SetString("gamedata", "level 2").problem, WriteProblem::Busy);
     EXPECT_EQ(store.RetryPendingWrites().problem, WriteProblem::Busy);
     // SQLite's busy wait sleeps between its tries; an answer at once never sleeps.
