@@ -11,7 +11,7 @@
 
 #include "engine/prefs/sqlite_preference_store.h"
 #include "prefs_test_util.h"
-#include "unprivileged.h"
+#include "unprivileged.h"  // tests/support
 
 namespace {
 
