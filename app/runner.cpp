@@ -176,7 +176,9 @@ int RunGame(const CommandLine& options) {
             engine::SceneManager::LoadScene(scene);
             code = FrameLoop(game.engine(), options, window.get()).Run();
         }
-    }  // the game saves and stops here
+        // A save the storage never took fails the run, whatever the game asked for.
+        if (const std::string lost = game.Stop(); !lost.empty()) code = Fail(lost);
+    }  // the game tears down here
     return code;
 }
 

@@ -8,8 +8,14 @@ Game::Game(const GameStartOptions& options, const std::function<void(engine::Eng
     StartGame(*engine_, options);
 }
 
+std::string Game::Stop() {
+    if (stopped_) return "";
+    stopped_ = true;
+    return StopGame(*engine_);
+}
+
 Game::~Game() {
-    StopGame(*engine_);  // saves before anything goes
+    Stop();  // saves before anything goes
     engine_->Shutdown();
     engine_.reset();  // the game's state, in reverse order of making
 }

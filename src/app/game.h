@@ -5,6 +5,7 @@
 // are two of these, each on its own thread; a test gets a fresh game by making a new one.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/game_entry.h"
 #include "engine/core/engine.h"
@@ -20,11 +21,15 @@ public:
     Game& operator=(const Game&) = delete;
 
     engine::Engine& engine() { return *engine_; }
+    // Saves and stops the game (the destructor does it when nobody did): "" when the record is
+    // stored, otherwise why it is not, for the program to report and fail with.
+    std::string Stop();
     bool QuitRequested() const { return Brasswick::QuitRequested(); }
     int ExitCode() const { return Brasswick::ExitCode(); }
 
 private:
     std::unique_ptr<engine::Engine> engine_;
+    bool stopped_ = false;
 };
 
 }  // namespace Brasswick

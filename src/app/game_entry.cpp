@@ -11,6 +11,7 @@
 #include "core/register_interface.h"
 #include "data/data_use_in_game.h"
 #include "data/register_data.h"
+#include "data/save_keeper.h"
 #include "enemies/register_enemies.h"
 #include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
@@ -82,13 +83,16 @@ void StartGame(engine::Engine& engine, const GameStartOptions& options) {
     if (!store) {
         auto sqlite = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
         if (!sqlite->persistent())
-            Ez::LogError("StartGame: preferences in " + options.dataDir + " cannot be stored; progress lasts this run only");
+            Ez::LogError("StartGame: preferences in " + options.dataDir + " cannot be stored now; saves are kept and tried again");
         store = std::move(sqlite);
     }
     engine::Preferences::Use(std::move(store));
     engine::Clock::SetLocalClock(options.clock);
     engine::Random::Seed(options.seed);
+    SaveKeeper::Install(engine);
+    SaveKeeper::SetExitGrace(options.saveGraceSeconds);
     DataUseInGame::LoadData();
+    SaveKeeper::CheckAtStart();
     if (SceneUsesServices(options.firstScene)) StartServices({options.dataDir, options.headless});
     if (options.autoplay) {
         AutoplaySettings bot;
@@ -110,11 +114,13 @@ std::string AutoplayRaidProblem(int raid) {
            "); the saved record is at level " + std::to_string(level);
 }
 
-void StopGame(engine::Engine&) {
+std::string StopGame(engine::Engine&) {
     // SaveData writes nothing before a load, so a failed start cannot wipe the stored record.
     DataUseInGame::SaveData();
+    std::string lost = SaveKeeper::FinishAtExit();
     engine::Preferences::Current().Flush();
     StopServices();
+    return lost;
 }
 
 const char* StartSceneName() { return "Loading"; }

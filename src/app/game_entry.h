@@ -26,6 +26,8 @@ struct GameStartOptions {
     // system's.
     std::shared_ptr<engine::PreferenceStore> preferences;
     std::shared_ptr<engine::LocalClock> clock;
+    // How long the exit keeps trying a save the storage refused.
+    double saveGraceSeconds = 10;
 };
 
 // Registers every component type, the engine's and the game's, so documents can name them.
@@ -37,8 +39,9 @@ void StartGame(engine::Engine& engine, const GameStartOptions& options);
 // raid is closed at its level, or there is no such raid); "" when it can, or when no raid is asked.
 std::string AutoplayRaidProblem(int raid);
 // Called after the last frame, before the engine goes away: stores the record (as leaving the app
-// does) and flushes the preferences.
-void StopGame(engine::Engine& engine);
+// does) and flushes the preferences. A save still refused is tried for saveGraceSeconds; "" when
+// the record is stored, otherwise the message for the player (the program then fails).
+std::string StopGame(engine::Engine& engine);
 // The scene the program opens without --scene.
 const char* StartSceneName();
 // True once the game asks the program to quit (the bot finished its levels, for example).

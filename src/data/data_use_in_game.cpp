@@ -4,6 +4,7 @@
 #include "core/json_helper.h"
 #include "core/save_game.h"
 #include "data/game_data_store.h"
+#include "data/save_keeper.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -49,7 +50,7 @@ void DataUseInGame::SaveData() {
         Ez::LogError("DataUseInGame: SaveData before LoadData; nothing written");
         return;
     }
-    GameDataStore::Write(engine::Preferences::Current(), *gameData());
+    SaveKeeper::Saved(GameDataStore::Write(engine::Preferences::Current(), *gameData()));
 }
 
 std::string DataUseInGame::LoadFileData(std::string_view path) {

@@ -43,6 +43,7 @@ public:
     // stored. Unsaved changes are lost. A new record is not stored until the first save.
     static void LoadData();
     // Stores gameData now. Before any load there is nothing to store, and nothing is written.
+    // A save the storage refuses stays pending and is tried again (SaveKeeper).
     static void SaveData();
     // The text resource at `path`, or "" with the error "File <path> not found".
     static std::string LoadFileData(std::string_view path);

@@ -43,6 +43,8 @@ std::optional<GameData> GameDataStore::Read(engine::PreferenceStore& store) {
     return data;
 }
 
-void GameDataStore::Write(engine::PreferenceStore& store, const GameData& data) { store.SetString(kKey, ToText(data)); }
+engine::WriteStatus GameDataStore::Write(engine::PreferenceStore& store, const GameData& data) {
+    return store.SetString(kKey, ToText(data));
+}
 
 }  // namespace Brasswick

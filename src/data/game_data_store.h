@@ -25,7 +25,8 @@ std::string ToText(const GameData& data);
 // of these, or a missing userLevel, keeps the text under kBackupKey and logs what happened. Only
 // a text in which no JSON object can be found gives a new default record (the text kept too).
 std::optional<GameData> Read(engine::PreferenceStore& store);
-void Write(engine::PreferenceStore& store, const GameData& data);
+// Whether the text reached storage; when not, the store keeps it pending.
+engine::WriteStatus Write(engine::PreferenceStore& store, const GameData& data);
 }  // namespace GameDataStore
 
 }  // namespace Brasswick

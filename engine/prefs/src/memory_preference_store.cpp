@@ -11,11 +11,12 @@ const PreferenceValue* MemoryPreferenceStore::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-void MemoryPreferenceStore::Store(std::string_view key, PreferenceValue value) {
+WriteStatus MemoryPreferenceStore::Store(std::string_view key, PreferenceValue value) {
     if (auto it = values_.find(key); it != values_.end())
         it->second = std::move(value);
     else
         values_.emplace(std::string(key), std::move(value));
+    return {};
 }
 
 }  // namespace engine

@@ -33,21 +33,21 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return v ? *v : std::string(def);
 }
 
-void PreferenceStore::SetInt64(std::string_view key, std::int64_t value) {
-    Store(key, value);
+WriteStatus PreferenceStore::SetInt64(std::string_view key, std::int64_t value) {
+    return Store(key, value);
 }
 
-void PreferenceStore::SetFloat(std::string_view key, float value) {
+WriteStatus PreferenceStore::SetFloat(std::string_view key, float value) {
     // SQLite turns NaN into NULL, which would read back as a missing key.
     if (std::isnan(value)) {
         PrefsLog("refused to store NaN under '" + std::string(key) + "'");
-        return;
+        return {};
     }
-    Store(key, static_cast<double>(value));
+    return Store(key, static_cast<double>(value));
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Store(key, std::string(value));
+WriteStatus PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    return Store(key, std::string(value));
 }
 
 }  // namespace engine

@@ -21,6 +21,36 @@ OpenStatus Classify(int rc) {
                                                                  : OpenStatus::Unavailable;
 }
 
+WriteProblem ProblemOf(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_DONE: return WriteProblem::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return WriteProblem::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return WriteProblem::ReadOnly;
+        case SQLITE_FULL: return WriteProblem::Full;
+        default: return WriteProblem::Unavailable;
+    }
+}
+
+// A file name as an SQLite URI path: the characters URIs give a meaning are escaped.
+std::string UriPath(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string Describe(sqlite3* db, const char* step, int rc) {
     std::string text = std::string(step) + ": " + sqlite3_errstr(rc);
     if (db && sqlite3_extended_errcode(db) == rc &&
@@ -112,10 +142,16 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close_v2(db_);
 }
 
-OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_ptr<PrefsDatabase>& db,
-                               Values& values, std::string& why) {
+OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, const OpenOptions& options,
+                               std::unique_ptr<PrefsDatabase>& db, Values& values, std::string& why,
+                               WriteProblem& problem) {
     db.reset();
     values.clear();
+    problem = WriteProblem::Unavailable;
+    const auto fail = [&problem](int code) {
+        problem = ProblemOf(code);
+        return Classify(code);
+    };
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
@@ -123,10 +159,10 @@ OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_pt
     std::unique_ptr<PrefsDatabase> opened(new PrefsDatabase(raw));
     if (rc != SQLITE_OK) {
         why = Describe(raw, "open", rc);
-        return Classify(rc);
+        return fail(rc);
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 1000);
+    sqlite3_busy_timeout(raw, options.busyTimeoutMs);
     // Closing normally checkpoints the log into the file; a file that turns out to be damaged
     // should be moved aside as found, its log beside it.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -135,7 +171,7 @@ OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_pt
     std::string check;
     if ((rc = QueryFirst(raw, "PRAGMA quick_check", check)) != SQLITE_OK) {
         why = Describe(raw, "quick_check", rc);
-        return Classify(rc);
+        return fail(rc);
     }
     if (check != "ok") {
         why = "quick_check: " + check;
@@ -145,11 +181,21 @@ OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_pt
     bool typed = false;
     if ((rc = CheckColumns(raw, matches, typed)) != SQLITE_OK) {
         why = Describe(raw, "table columns", rc);
-        return Classify(rc);
+        return fail(rc);
     }
     if (!matches) {
         why = "the prefs table has other columns than (key TEXT PRIMARY KEY, value)";
         return OpenStatus::Damaged;
+    }
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        // Readable, but every write would be refused: the caller keeps the values and tries again.
+        if (OpenStatus s = opened->Load(values, why); s != OpenStatus::Ok) {
+            values.clear();
+            return s;
+        }
+        why = "the file is read-only";
+        problem = WriteProblem::ReadOnly;
+        return OpenStatus::Unavailable;
     }
 
     // WAL with synchronous=NORMAL: a commit is written to the log before the Set returns, so a
@@ -159,20 +205,20 @@ OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_pt
     std::string mode;
     if ((rc = QueryFirst(raw, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
         why = Describe(raw, "journal mode", rc);
-        return Classify(rc);
+        return fail(rc);
     }
     if ((rc = sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         why = Describe(raw, "synchronous", rc);
-        return Classify(rc);
+        return fail(rc);
     }
     if (typed && (rc = RebuildUntyped(raw)) != SQLITE_OK) {
         why = Describe(raw, "untype the value column", rc);
-        return Classify(rc);
+        return fail(rc);
     }
     if (typed) PrefsLog(file.string() + ": the value column had a declared type; rebuilt without it, every row kept");
     if ((rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         why = Describe(raw, "create table", rc);
-        return Classify(rc);
+        return fail(rc);
     }
     if (OpenStatus s = opened->Load(values, why); s != OpenStatus::Ok) {
         values.clear();
@@ -182,8 +228,11 @@ OpenStatus PrefsDatabase::Open(const std::filesystem::path& file, std::unique_pt
         values.clear();
         return s;
     }
+    if (options.maxPageCount > 0) opened->LimitPages(options.maxPageCount);
+    sqlite3_busy_timeout(raw, 0);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     db = std::move(opened);
+    problem = WriteProblem::None;
     return OpenStatus::Ok;
 }
 
@@ -245,18 +294,20 @@ OpenStatus PrefsDatabase::Prepare(std::string& why) {
     return OpenStatus::Ok;
 }
 
-bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string& why) {
+WriteStatus PrefsDatabase::Run(sqlite3_stmt* statement) {
     // In autocommit mode the statement's transaction is committed when it completes.
     const int rc = sqlite3_step(statement);
+    // Kept before the reset, which may overwrite the connection's message.
+    WriteStatus status;
+    if (rc != SQLITE_DONE) status = {ProblemOf(rc), Describe(db_, "write", rc)};
+    if (rc != SQLITE_DONE && status.ok()) status.problem = WriteProblem::Unavailable;
     sqlite3_reset(statement);
     // Text was bound without copying; drop the pointers before the caller's strings go away.
     sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
-    why = Describe(db_, "write", rc);
-    return false;
+    return status;
 }
 
-bool PrefsDatabase::Put(std::string_view key, const PreferenceValue& value, std::string& why) {
+WriteStatus PrefsDatabase::Put(std::string_view key, const PreferenceValue& value) {
     sqlite3_stmt* s = put_.get();
     sqlite3_bind_text64(s, 1, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     std::visit(
@@ -270,16 +321,53 @@ bool PrefsDatabase::Put(std::string_view key, const PreferenceValue& value, std:
                 sqlite3_bind_text64(s, 2, TextPointer(v), v.size(), SQLITE_STATIC, SQLITE_UTF8);
         },
         value);
-    return Run(s, why);
+    return Run(s);
 }
 
-bool PrefsDatabase::Erase(std::string_view key, std::string& why) {
+WriteStatus PrefsDatabase::Erase(std::string_view key) {
     sqlite3_bind_text64(erase_.get(), 1, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    return Run(erase_.get(), why);
+    return Run(erase_.get());
 }
 
-bool PrefsDatabase::EraseAll(std::string& why) {
-    return Run(eraseAll_.get(), why);
+WriteStatus PrefsDatabase::EraseAll() { return Run(eraseAll_.get()); }
+
+void PrefsDatabase::LimitPages(std::int64_t pages) {
+    // SQLite's own ceiling when lifted.
+    const std::string sql = "PRAGMA max_page_count=" + std::to_string(pages > 0 ? pages : 4294967294LL);
+    std::string ignored;
+    QueryFirst(db_, sql.c_str(), ignored);
+}
+
+bool PrefsDatabase::ReadUnwritable(const std::filesystem::path& file, Values& values, std::string& why) {
+    values.clear();
+    std::error_code ec;
+    std::filesystem::path log = file;
+    log += "-wal";
+    if (std::filesystem::file_size(log, ec) > 0 && !ec) {
+        why = "a write-ahead log beside it holds rows that reading without it would miss";
+        return false;
+    }
+    // Immutable: no locks and no log, which a folder we cannot write would not let SQLite make.
+    const std::string uri = "file:" + UriPath(file) + "?mode=ro&immutable=1";
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<PrefsDatabase> opened(new PrefsDatabase(raw));
+    if (rc != SQLITE_OK) {
+        why = Describe(raw, "open read-only", rc);
+        return false;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    bool matches = false;
+    bool typed = false;
+    if ((rc = CheckColumns(raw, matches, typed)) != SQLITE_OK || !matches) {
+        why = rc != SQLITE_OK ? Describe(raw, "table columns", rc) : "the prefs table has other columns";
+        return false;
+    }
+    if (opened->Load(values, why) != OpenStatus::Ok) {
+        values.clear();
+        return false;
+    }
+    return true;
 }
 
 bool PrefsDatabase::Checkpoint(std::string& why) {

@@ -2,6 +2,7 @@
 // The SQLite side of the preference store: opening and checking the file, loading it, and
 // prepared statements for the writes. Values are always bound, never spliced into SQL.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,18 +24,33 @@ public:
     };
     using Values = std::map<std::string, PreferenceValue, std::less<>>;
 
-    // On Ok, `db` is open and `values` holds every stored key; otherwise `why` says what failed.
-    static OpenStatus Open(const std::filesystem::path& file, std::unique_ptr<PrefsDatabase>& db,
-                           Values& values, std::string& why);
+    struct OpenOptions {
+        // How long opening waits for another writer. Writes afterwards never wait: a busy file
+        // answers at once, and the store tries again later.
+        int busyTimeoutMs = 1000;
+        std::int64_t maxPageCount = 0;  // 0: no cap
+    };
+
+    // On Ok, `db` is open and `values` holds every stored key; otherwise `why` says what failed
+    // and `problem` what a write would meet. A file the system lets us read but not write opens
+    // as Unavailable with `problem` ReadOnly and its values read.
+    static OpenStatus Open(const std::filesystem::path& file, const OpenOptions& options,
+                           std::unique_ptr<PrefsDatabase>& db, Values& values, std::string& why,
+                           WriteProblem& problem);
+    // Reads the file as it lies on disk, without locks or a log: for a file whose folder cannot
+    // be written, which SQLite cannot otherwise open. Only when no log beside it holds newer rows.
+    static bool ReadUnwritable(const std::filesystem::path& file, Values& values, std::string& why);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-    // Each is one committed transaction. False with `why` on failure.
-    bool Put(std::string_view key, const PreferenceValue& value, std::string& why);
-    bool Erase(std::string_view key, std::string& why);
-    bool EraseAll(std::string& why);
+    // Each is one committed transaction.
+    WriteStatus Put(std::string_view key, const PreferenceValue& value);
+    WriteStatus Erase(std::string_view key);
+    WriteStatus EraseAll();
     bool Checkpoint(std::string& why);
+    // PRAGMA max_page_count; 0 lifts the cap.
+    void LimitPages(std::int64_t pages);
 
 private:
     struct StatementDeleter {
@@ -45,7 +61,7 @@ private:
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
     OpenStatus Prepare(std::string& why);
     OpenStatus Load(Values& values, std::string& why);
-    bool Run(sqlite3_stmt* statement, std::string& why);
+    WriteStatus Run(sqlite3_stmt* statement);
 
     sqlite3* db_;
     Statement put_, erase_, eraseAll_;

@@ -34,9 +34,10 @@ protected:
         auto it = values_.find(std::string(key));
         return it == values_.end() ? nullptr : &it->second;
     }
-    void Store(std::string_view key, engine::PreferenceValue value) override {
+    engine::WriteStatus Store(std::string_view key, engine::PreferenceValue value) override {
         journal.push_back("set:" + std::string(key));
         values_[std::string(key)] = std::move(value);
+        return {};
     }
 
 private:

@@ -17,7 +17,7 @@ public:
 
 protected:
     const PreferenceValue* Find(std::string_view key) const override;
-    void Store(std::string_view key, PreferenceValue value) override;
+    WriteStatus Store(std::string_view key, PreferenceValue value) override;
 
 private:
     std::map<std::string, PreferenceValue, std::less<>> values_;
