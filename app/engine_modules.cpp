@@ -56,7 +56,7 @@ void InstallEngineSystems(engine::Engine& engine, const ModuleOptions& options) 
 #if BRASSWICK_HAS_UI
     engine::InstallUi(engine, !options.headless, options.screenWidth, options.screenHeight);
 #endif
-    engine::InstallRender(engine, options.headless ? engine::RenderMode::Counting : engine::RenderMode::OpenGL);
+    engine::InstallRender(engine, options.headless ? engine::RenderMode::Off : engine::RenderMode::OpenGL);
 }
 
 void ForwardPlatformEvent([[maybe_unused]] const void* platformEvent) {

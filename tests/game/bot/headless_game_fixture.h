@@ -49,7 +49,7 @@ protected:
         engine::skeleton2d::InstallSkeleton2d(engine());
         engine::InstallAudio(engine(), false);
         engine::InstallUi(engine(), false, 540, 960);
-        engine::InstallRender(engine(), engine::RenderMode::Counting);
+        engine::InstallRender(engine(), engine::RenderMode::Off);
         lines = std::tmpfile();
     }
     void TearDown() override {
