@@ -76,6 +76,8 @@ private:
     friend class PrefabBuilder;
     friend class ComponentLifecycle;
     void MarkDirty();
+    void MarkWorldStale();
+    void UpdateWorld() const;
     void DetachFromParent();
     static void SetSceneTree(GameObject* g, class Scene* scene);
 
@@ -85,7 +87,9 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The world pose, brought up to date on first read after a change here or above.
     mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
 };
