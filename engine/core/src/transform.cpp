@@ -81,6 +81,14 @@ void Transform::SetLocalScale(glm::vec3 s) {
     localScale_ = s;
     MarkDirty();
 }
+void Transform::SetLocalPose(glm::vec3 p, glm::quat q, glm::vec3 s) {
+    q = glm::normalize(q);
+    if (p == localPosition_ && q == localRotation_ && s == localScale_) return;
+    localPosition_ = p;
+    localRotation_ = q;
+    localScale_ = s;
+    MarkDirty();
+}
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 

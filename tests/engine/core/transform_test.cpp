@@ -159,3 +159,22 @@ TEST_F(TransformTest, WorldVersionChangesWithAnyAncestorAndOnlyThen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransformTest, SettingTheSamePoseAgainChangesNothing) {
+    Chain c;
+    Transform& mid = c.mid->transform();
+    const glm::quat turned = QuatFromEuler({0, 90, 0});
+    mid.SetLocalPose({1, 2, 0}, turned, {2, 2, 2});
+    ExpectNear(c.leaf->transform().position(), {1, 2, -2});
+    const uint64_t seen = c.leaf->transform().worldVersion();
+    mid.SetLocalPose({1, 2, 0}, turned, {2, 2, 2});
+    EXPECT_EQ(c.leaf->transform().worldVersion(), seen);
+    mid.SetLocalPose({1, 2, 0}, turned, {2, 2, 3});
+    EXPECT_NE(c.leaf->transform().worldVersion(), seen);
+    ExpectNear(c.leaf->transform().position(), {1, 2, -2});
+    ExpectNear(c.leaf->transform().lossyScale(), {2, 2, 3});
+}
+
+}  // namespace

@@ -24,6 +24,8 @@ public:
     void SetLocalPosition(glm::vec3 p);
     void SetLocalRotation(glm::quat q);
     void SetLocalScale(glm::vec3 s);
+    // All three at once; nothing happens (no version change) when the pose is already this one.
+    void SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
