@@ -27,7 +27,7 @@ void InstallEngineSystems(engine::Engine& engine, const ModuleOptions& options) 
     engine::skeleton2d::InstallSkeleton2d(engine);
     engine::InstallAudio(engine, !options.headless);
     engine::InstallUi(engine, !options.headless, options.screenWidth, options.screenHeight);
-    engine::InstallRender(engine, options.headless ? engine::RenderMode::Counting : engine::RenderMode::OpenGL);
+    engine::InstallRender(engine, options.headless ? engine::RenderMode::Off : engine::RenderMode::OpenGL);
 }
 
 void ForwardPlatformEvent(const void* platformEvent) {

@@ -36,7 +36,6 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        engine::Input::Reset();
         {
             engine::Engine engine;
             AutoplaySystem* bot = bench::StartAutoplayGame(engine, dir.string(), std::make_shared<engine::MemoryPreferenceStore>(), lines);

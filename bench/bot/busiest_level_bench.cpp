@@ -56,7 +56,6 @@ void BM_AutoplayBusiestLevel(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        engine::Input::Reset();
         auto store = std::make_shared<engine::MemoryPreferenceStore>();
         GameData record;
         record.userLevel = pick.userLevel;

@@ -25,7 +25,7 @@ void InstallHeadlessSystems(engine::Engine& engine) {
     engine::skeleton2d::InstallSkeleton2d(engine);
     engine::InstallAudio(engine, false);
     engine::InstallUi(engine, false, 540, 960);
-    engine::InstallRender(engine, engine::RenderMode::Counting);
+    engine::InstallRender(engine, engine::RenderMode::Off);
 }
 
 Brasswick::AutoplaySystem* StartAutoplayGame(engine::Engine& engine, const std::string& dataDir,

@@ -1,10 +1,16 @@
 // Navigation costs against the budget: a frame of 300 agents following formation slots, and a
-// level's mesh built at load versus loaded from its baked file.
+// level's mesh built at load versus loaded from its baked file. The same formation also runs on
+// Detour's own crowd, untouched and with its defaults, as the yardstick ours is measured against.
 #include <benchmark/benchmark.h>
+#include <DetourAlloc.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 
 #include "crate_field.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -133,6 +139,93 @@ void BM_Formation300_StockNoAvoidance(benchmark::State& state) { RunFormation(st
 // slide the path end, a few new searches per frame.
 void BM_Formation300_Tuned(benchmark::State& state) { RunFormation(state, NavCrowdSettings{}, true); }
 BENCHMARK(BM_Formation300_Stock)->Unit(benchmark::kMillisecond);
+
+// The same four squads on a dtCrowd of Detour's own, on the same mesh: default agent parameters
+// (as Detour's crowd sample sets them), every slot a new move request, then dtCrowd::update.
+struct DetourFormation {
+    DetourFormation() {
+        RegisterGeometryComponents();
+        RegisterNavComponents();
+        InstallNav(engine);
+        const auto data = MakeLevel()->BuildData();
+        if (!data) return;
+        auto* bytes = static_cast<unsigned char*>(dtAlloc(data->tile.size(), DT_ALLOC_PERM));
+        std::memcpy(bytes, data->tile.data(), data->tile.size());
+        mesh = dtAllocNavMesh();
+        if (dtStatusFailed(mesh->init(bytes, static_cast<int>(data->tile.size()), DT_TILE_FREE_DATA))) return;
+        crowd = dtAllocCrowd();
+        if (!crowd->init(300, 0.4f, mesh)) return;
+        dtCrowdAgentParams p{};
+        p.radius = 0.4f;
+        p.height = 2.0f;
+        p.maxAcceleration = 8.0f;
+        p.maxSpeed = 4.5f;
+        p.collisionQueryRange = p.radius * 12.0f;
+        p.pathOptimizationRange = p.radius * 30.0f;
+        p.separationWeight = 2.0f;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        p.obstacleAvoidanceType = 3;
+        for (int s = 0; s < 4; ++s) {
+            Squad squad;
+            squad.phase = static_cast<float>(s) * 1.5707963f;
+            squad.orbit = 14.0f + 4.0f * static_cast<float>(s);
+            squad.slots = FormationSlots(75, 1.2f);
+            for (glm::vec3 slot : squad.slots) {
+                const glm::vec3 at = FormationFight::Centre(squad, 0.0f) + slot;
+                agents.push_back(crowd->addAgent(&at.x, &p));
+            }
+            squads.push_back(std::move(squad));
+        }
+        ready = true;
+        for (int i = 0; i < 120; ++i) Frame();
+    }
+    ~DetourFormation() {
+        dtFreeCrowd(crowd);
+        dtFreeNavMesh(mesh);
+        engine.Shutdown();
+    }
+
+    void Frame() {
+        time += kFrame;
+        const float extents[3] = {2.0f, 2.0f, 2.0f};
+        const dtNavMeshQuery* query = crowd->getNavMeshQuery();
+        const dtQueryFilter* filter = crowd->getFilter(0);
+        size_t next = 0;
+        for (Squad& s : squads) {
+            const glm::vec3 centre = FormationFight::Centre(s, time);
+            for (glm::vec3 slot : s.slots) {
+                const glm::vec3 want = centre + slot;
+                dtPolyRef ref = 0;
+                float nearest[3];
+                const int agent = agents[next++];
+                if (dtStatusSucceed(query->findNearestPoly(&want.x, extents, filter, &ref, nearest)) && ref)
+                    crowd->requestMoveTarget(agent, ref, nearest);
+            }
+        }
+        crowd->update(kFrame, nullptr);
+    }
+
+    Engine engine;
+    dtNavMesh* mesh = nullptr;
+    dtCrowd* crowd = nullptr;
+    std::vector<int> agents;
+    std::vector<Squad> squads;
+    float time = 0.0f;
+    bool ready = false;
+};
+
+void BM_Formation300_DetourCrowd(benchmark::State& state) {
+    Log::SetSink([](LogLevel, std::string_view) {});
+    DetourFormation fight;
+    if (!fight.ready) {
+        state.SkipWithError("Detour's crowd did not start on the level's mesh");
+        return;
+    }
+    for (auto _ : state) fight.Frame();
+    state.counters["agents"] = fight.crowd->getAgentCount();
+}
+BENCHMARK(BM_Formation300_DetourCrowd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Formation300_StockNoAvoidance)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Formation300_Tuned)->Unit(benchmark::kMillisecond);
 

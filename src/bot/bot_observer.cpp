@@ -8,6 +8,7 @@
 #include "combat/ally.h"
 #include "combat/mob_controller.h"
 #include "combat/player_state_machine.h"
+#include "combat/shown_units.h"
 #include "combat/state_machine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -75,21 +76,16 @@ bool BotObserver::Observe(BotObservation& out) {
         out.zone = zone->transform().position();
     }
 
-    // Enemies may live under the level or at the scene's top level: look at every shown unit.
-    units_.clear();
-    allies_.clear();
-    for (engine::GameObject* root : engine::SceneManager::ActiveScene().roots()) {
-        if (!root->activeInHierarchy()) continue;
-        root->GetComponentsInChildren<StateMachine>(units_);
-        root->GetComponentsInChildren<Ally>(allies_);
-    }
-    for (StateMachine* unit : units_) {
-        if (unit->CurrentHp <= 0 || !unit->enabled()) continue;
+    // Enemies may live under the level or at the scene's top level: every shown unit of the scene.
+    const engine::Scene* scene = &engine::SceneManager::ActiveScene();
+    const ShownUnits& shown = ShownUnitsIn(*level->gameObject()->engine());
+    for (StateMachine* unit : shown.units) {
+        if (unit->CurrentHp <= 0 || !unit->alive() || unit->gameObject()->scene() != scene) continue;
         if (dynamic_cast<PlayerStateMachine*>(unit)) continue;  // our own squad
         out.enemies.push_back(unit->transform().position());
     }
-    for (Ally* ally : allies_)
-        if (ally->enabled()) out.allies.push_back(ally->transform().position());
+    for (Ally* ally : shown.allies)
+        if (ally->alive() && ally->gameObject()->scene() == scene) out.allies.push_back(ally->transform().position());
     ObservePiles(*level, out.piles);
     ObserveBoss(*level, out.boss);
     ObserveRaid(*level, out.raid);

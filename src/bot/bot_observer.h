@@ -2,16 +2,12 @@
 // Fills a BotObservation from the running Gameplay scene: the squad from its controller, enemies
 // and waiting allies from the units that are alive and shown, the fighting zone once it is shown,
 // and the path's far end from the level's walkable ground.
-#include <vector>
-
 #include "bot/bot_observation.h"
 #include "engine/core/handle.h"
 
 namespace Brasswick {
 
 class MapData;
-class StateMachine;
-class Ally;
 
 class BotObserver {
 public:
@@ -26,9 +22,6 @@ private:
     engine::Handle<MapData> level_;
     bool pathKnown_ = false;
     glm::vec3 pathAhead_{0.0f};
-    // Reused between looks so watching allocates nothing once warm.
-    std::vector<StateMachine*> units_;
-    std::vector<Ally*> allies_;
 };
 
 }  // namespace Brasswick

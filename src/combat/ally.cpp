@@ -1,6 +1,7 @@
 #include "combat/ally.h"
 
 #include "combat/manager_animator.h"
+#include "combat/shown_units.h"
 #include "combat/state_machine.h"
 
 namespace Brasswick {
@@ -9,6 +10,9 @@ void Ally::Awake() {
     body_.Collect(gameObject());
     if (!bodyMaterial.empty()) body_.SetMaterial(bodyMaterial);
 }
+
+void Ally::OnEnable() { ShowAlly(*this); }
+void Ally::OnDisable() { HideAlly(*this); }
 
 void Ally::Init(glm::vec3 position) {
     transform().SetPosition(position);

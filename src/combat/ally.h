@@ -27,6 +27,9 @@ public:
         f("bodyMaterial", bodyMaterial);
     }
     void Awake() override;
+    // Kinds that override these call them: they keep the shown-units list (shown_units.h).
+    void OnEnable() override;
+    void OnDisable() override;
 
     virtual void Init(glm::vec3 position);
     // As a unit's, with no weapon: only the bare poses apply.

@@ -3,6 +3,7 @@
 #include "combat/character_hit.h"
 #include "combat/combat_watch.h"
 #include "combat/manager_animator.h"
+#include "combat/shown_units.h"
 #include "core/ez.h"
 #include "engine/core/engine.h"
 
@@ -15,6 +16,9 @@ void StateMachine::Awake() {
     mat.Collect(Visual.Get());
     if (!Mesh && !mat.empty()) Mesh = mat.renderers().front();
 }
+
+void StateMachine::OnEnable() { ShowUnit(*this); }
+void StateMachine::OnDisable() { HideUnit(*this); }
 
 void StateMachine::Update() {
     if (!currentState_) return;

@@ -76,6 +76,9 @@ public:
     ~StateMachine() override;
 
     void Awake() override;
+    // Kinds that override these call them: they keep the shown-units list (shown_units.h).
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     virtual void Init(const CharacterInitData&) {}

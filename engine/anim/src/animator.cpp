@@ -373,10 +373,8 @@ void Animator::WritePose() {
         if (!driven_[p]) continue;
         GameObject* part = parts_[p].Get();
         if (!part) continue;
-        Transform& t = part->transform();
-        t.SetLocalPosition(finalPose_[p].position);
-        t.SetLocalRotation(finalPose_[p].rotation);
-        t.SetLocalScale(finalPose_[p].scale);
+        // Parts a clip holds still keep their world pose, and what hangs below them stays valid.
+        part->transform().SetLocalPose(finalPose_[p].position, finalPose_[p].rotation, finalPose_[p].scale);
     }
 }
 

@@ -164,19 +164,26 @@ void Engine::Shutdown() {
     m.routines.clear();
     m.delayed.clear();
     m.enabled.clear();
+    m.enabledHooks.clear();
     Resources::ClearCache();
+}
+
+// Start runs once, just before a component's first hook of the frame loop. False when Start
+// disabled or destroyed it (entries and their hooks stay by index: Start may enable others).
+bool Engine::Impl::StartIfNeeded(size_t i, Component* c) {
+    if (c->started_) return true;
+    c->started_ = true;
+    enabledHooks[i] &= static_cast<uint8_t>(~kAwaitsStart);
+    c->Start();
+    return enabled[i] == c;
 }
 
 void Engine::Impl::RunFixedSteps() {
     const size_t n = enabled.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!(enabledHooks[i] & Component::kFixedUpdate)) continue;
         Component* c = enabled[i];
-        if (!c || !(c->frameHooks() & Component::kFixedUpdate)) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-            if (enabled[i] != c) continue;
-        }
+        if (!c || !StartIfNeeded(i, c)) continue;
         c->FixedUpdate();
     }
 }
@@ -184,22 +191,20 @@ void Engine::Impl::RunFixedSteps() {
 void Engine::Impl::RunUpdates() {
     const size_t n = enabled.size();
     for (size_t i = 0; i < n; ++i) {
+        const uint8_t hooks = enabledHooks[i];
+        if (!(hooks & (Component::kUpdate | kAwaitsStart))) continue;
         Component* c = enabled[i];
-        if (!c) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-            if (enabled[i] != c) continue;  // Start disabled or destroyed it
-        }
-        if (c->frameHooks() & Component::kUpdate) c->Update();
+        if (!c || !StartIfNeeded(i, c)) continue;
+        if (hooks & Component::kUpdate) c->Update();
     }
 }
 
 void Engine::Impl::RunLateUpdates() {
     const size_t n = enabled.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!(enabledHooks[i] & Component::kLateUpdate)) continue;
         Component* c = enabled[i];
-        if (c && c->started_ && (c->frameHooks() & Component::kLateUpdate)) c->LateUpdate();
+        if (c && c->started_) c->LateUpdate();
     }
 }
 
@@ -209,9 +214,11 @@ void Engine::Impl::CompactEnabled() {
     for (size_t r = 0; r < enabled.size(); ++r) {
         if (!enabled[r]) continue;
         enabled[r]->updateSlot_ = static_cast<int>(w);
+        enabledHooks[w] = enabledHooks[r];
         enabled[w++] = enabled[r];
     }
     enabled.resize(w);
+    enabledHooks.resize(w);
     enabledDirty = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Internal state of the running engine.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -66,6 +67,10 @@ struct Engine::Impl {
 
     // Components whose OnEnable ran, in enable order; null entries are compacted at frame end.
     std::vector<Component*> enabled;
+    // Beside each entry, its frame hooks and whether it still waits for Start (0 for a null
+    // entry): the frame loops skip the many components with nothing to run without touching them.
+    static constexpr uint8_t kAwaitsStart = 0x80;
+    std::vector<uint8_t> enabledHooks;
     bool enabledDirty = false;
 
     std::vector<GameObject*> pendingDestroy;
@@ -77,6 +82,7 @@ struct Engine::Impl {
     std::vector<DelayedCall> delayed;
 
     void RunFixedSteps();
+    bool StartIfNeeded(size_t index, Component* c);
     void RunUpdates();
     void RunLateUpdates();
     void StepRoutines(bool endOfFrame);

@@ -46,6 +46,9 @@ void ComponentLifecycle::Enable(Component* c) {
     c->enabledCalled_ = true;
     c->updateSlot_ = static_cast<int>(m->enabled.size());
     m->enabled.push_back(c);
+    // A class's hooks do not change, so they are read once here.
+    m->enabledHooks.push_back(static_cast<uint8_t>((c->frameHooks() & Component::kAllFrameHooks) |
+                                                   (c->started_ ? 0 : Engine::Impl::kAwaitsStart)));
     HookScope hooks;
     c->OnEnable();
 }
@@ -57,6 +60,7 @@ void ComponentLifecycle::Disable(Component* c) {
         if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(m->enabled.size()) &&
             m->enabled[c->updateSlot_] == c) {
             m->enabled[c->updateSlot_] = nullptr;
+            m->enabledHooks[c->updateSlot_] = 0;
             m->enabledDirty = true;
         }
     }

@@ -49,12 +49,25 @@ glm::vec3 EulerFromQuat(glm::quat q) {
 }
 
 void Transform::MarkDirty() {
-    dirty_ = true;
     version_ = ++CurrentImpl().transformVersion;
-    for (Transform* c : children_) c->MarkDirty();
+    MarkWorldStale();
 }
 
-uint64_t Transform::worldVersion() const { return version_; }
+// A stale transform's descendants are all stale already (a pose is only brought up to date after
+// its parent's), so the walk stops there: an animated skeleton is not walked once per bone.
+void Transform::MarkWorldStale() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* c : children_) c->MarkWorldStale();
+}
+
+// The newest change on the way up: versions come from one counter, so a move of any ancestor
+// reads as a change here without having stamped every descendant.
+uint64_t Transform::worldVersion() const {
+    uint64_t v = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
+    return v;
+}
 
 void Transform::SetLocalPosition(glm::vec3 p) {
     localPosition_ = p;
@@ -68,23 +81,43 @@ void Transform::SetLocalScale(glm::vec3 s) {
     localScale_ = s;
     MarkDirty();
 }
+void Transform::SetLocalPose(glm::vec3 p, glm::quat q, glm::vec3 s) {
+    q = glm::normalize(q);
+    if (p == localPosition_ && q == localRotation_ && s == localScale_) return;
+    localPosition_ = p;
+    localRotation_ = q;
+    localScale_ = s;
+    MarkDirty();
+}
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-    if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        dirty_ = false;
+void Transform::UpdateWorld() const {
+    // Translation times rotation times scale, written out: the same numbers without two full
+    // matrix products.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                    glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
     }
+    dirty_ = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (dirty_) UpdateWorld();
     return world_;
 }
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (dirty_) UpdateWorld();
+    return worldRotation_;
 }
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

@@ -47,7 +47,7 @@ Renderer::Renderer(RenderMode mode) : mode_(mode) {
             mode_ = RenderMode::Counting;
         }
     }
-    if (!backend_) backend_ = std::make_unique<CountingBackend>();
+    if (!backend_ && mode_ != RenderMode::Off) backend_ = std::make_unique<CountingBackend>();
 }
 
 Renderer::~Renderer() = default;
@@ -62,6 +62,10 @@ void Renderer::RemoveSubmitter(int id) {
 }
 
 void Renderer::Render() {
+    if (mode_ == RenderMode::Off) {
+        ++stats_.frames;
+        return;
+    }
     const Camera* camera = Camera::main();
     const FrameView view = MakeView(camera);
     queue_.Clear();

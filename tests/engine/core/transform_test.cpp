@@ -104,3 +104,77 @@ TEST_F(TransformTest, ParentingIntoOwnChildIsRefusedAndActiveFollowsTheParent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chain root > mid > leaf, each one unit along its parent's X.
+struct Chain {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid");
+    GameObject* leaf = GameObject::Create("Leaf");
+    Chain() {
+        mid->transform().SetParent(&root->transform(), false);
+        leaf->transform().SetParent(&mid->transform(), false);
+        mid->transform().SetLocalPosition({1, 0, 0});
+        leaf->transform().SetLocalPosition({1, 0, 0});
+    }
+};
+
+TEST_F(TransformTest, WorldPoseFollowsEveryChangeAboveEvenUnread) {
+    Chain c;
+    ExpectNear(c.leaf->transform().position(), {2, 0, 0});
+    // Two changes above before any read, then one in the middle: the leaf sees all three.
+    c.root->transform().SetPosition({10, 0, 0});
+    c.root->transform().SetEulerAngles({0, 90, 0});
+    c.mid->transform().SetLocalScale({3, 3, 3});
+    ExpectNear(c.leaf->transform().position(), {10, 0, -4});
+    ExpectNear(c.leaf->transform().forward(), {1, 0, 0});
+    // Reading the middle first leaves the leaf still to be brought up to date.
+    c.root->transform().SetPosition({0, 5, 0});
+    ExpectNear(c.mid->transform().position(), {0, 5, -1});
+    c.root->transform().SetEulerAngles({0, 0, 0});
+    ExpectNear(c.leaf->transform().position(), {4, 5, 0});
+    ExpectNear(c.leaf->transform().forward(), {0, 0, 1});
+}
+
+TEST_F(TransformTest, WorldVersionChangesWithAnyAncestorAndOnlyThen) {
+    Chain c;
+    uint64_t seen = c.leaf->transform().worldVersion();
+    c.root->transform().SetPosition({1, 0, 0});
+    EXPECT_NE(c.leaf->transform().worldVersion(), seen);
+    seen = c.leaf->transform().worldVersion();
+    // A second move while the leaf's pose is still unread must count too.
+    c.root->transform().SetPosition({2, 0, 0});
+    EXPECT_NE(c.leaf->transform().worldVersion(), seen);
+    seen = c.leaf->transform().worldVersion();
+    c.mid->transform().SetLocalPosition({2, 0, 0});
+    EXPECT_NE(c.leaf->transform().worldVersion(), seen);
+    seen = c.leaf->transform().worldVersion();
+    // A sibling's move or a read changes nothing here.
+    GameObject* other = GameObject::Create("Other");
+    other->transform().SetParent(&c.mid->transform(), false);
+    other->transform().SetLocalPosition({0, 1, 0});
+    (void)c.leaf->transform().position();
+    EXPECT_EQ(c.leaf->transform().worldVersion(), seen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransformTest, SettingTheSamePoseAgainChangesNothing) {
+    Chain c;
+    Transform& mid = c.mid->transform();
+    const glm::quat turned = QuatFromEuler({0, 90, 0});
+    mid.SetLocalPose({1, 2, 0}, turned, {2, 2, 2});
+    ExpectNear(c.leaf->transform().position(), {1, 2, -2});
+    const uint64_t seen = c.leaf->transform().worldVersion();
+    mid.SetLocalPose({1, 2, 0}, turned, {2, 2, 2});
+    EXPECT_EQ(c.leaf->transform().worldVersion(), seen);
+    mid.SetLocalPose({1, 2, 0}, turned, {2, 2, 3});
+    EXPECT_NE(c.leaf->transform().worldVersion(), seen);
+    ExpectNear(c.leaf->transform().position(), {1, 2, -2});
+    ExpectNear(c.leaf->transform().lossyScale(), {2, 2, 3});
+}
+
+}  // namespace

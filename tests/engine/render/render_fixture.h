@@ -26,13 +26,14 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         engine::Device::SetScreenSize(540, 960);
         engine::RegisterGeometryComponents();
-        renderer_ = engine::InstallRender(*engine_, engine::RenderMode::Counting);
+        renderer_ = engine::InstallRender(*engine_, Mode());
     }
     void TearDown() override {
         engine_.reset();
         engine::ClearMaterialCache();
         engine::Log::SetSink(std::move(previousSink_));
     }
+    virtual engine::RenderMode Mode() const { return engine::RenderMode::Counting; }
     bool LoggedError(std::string_view part) const {
         for (const auto& e : errors)
             if (e.find(part) != std::string::npos) return true;

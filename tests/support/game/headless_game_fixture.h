@@ -40,7 +40,7 @@ inline void InstallHeadlessSystems(engine::Engine& engine) {
     engine::skeleton2d::InstallSkeleton2d(engine);
     engine::InstallAudio(engine, false);
     engine::InstallUi(engine, false, 540, 960);
-    engine::InstallRender(engine, engine::RenderMode::Counting);
+    engine::InstallRender(engine, engine::RenderMode::Off);
 }
 
 // The lines a bot wrote to `file`.

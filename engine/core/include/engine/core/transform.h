@@ -24,6 +24,8 @@ public:
     void SetLocalPosition(glm::vec3 p);
     void SetLocalRotation(glm::quat q);
     void SetLocalScale(glm::vec3 s);
+    // All three at once; nothing happens (no version change) when the pose is already this one.
+    void SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -76,6 +78,8 @@ private:
     friend class PrefabBuilder;
     friend class ComponentLifecycle;
     void MarkDirty();
+    void MarkWorldStale();
+    void UpdateWorld() const;
     void DetachFromParent();
     static void SetSceneTree(GameObject* g, class Scene* scene);
 
@@ -85,7 +89,9 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The world pose, brought up to date on first read after a change here or above.
     mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The forward renderer: a system in the Render phase that draws every enabled MeshRenderer (and
-// the other drawables of this module) from the main camera, with one directional light.
+// the other drawables of this module) from the main camera, with one directional light. Drawing
+// reads the scene and changes nothing in it, so RenderMode::Off can skip it without the game
+// noticing.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,7 +24,8 @@ struct RenderStats {
 
 enum class RenderMode {
     OpenGL,    // draws with the current GL context (the window's)
-    Counting,  // no GL: batches and counts only, for headless runs and tests
+    Counting,  // no GL: batches and counts only, for tests and tools that read the queue
+    Off,       // headless play: nobody looks, so no queue is built, sorted or counted
 };
 
 constexpr int kRenderSystemOrder = 100;
