@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/engine_systems.h"
 #include "app/game_entry.h"
 #include "app_paths.h"
 #include "engine/core/clock.h"
@@ -162,7 +163,7 @@ int RunGame(const CommandLine& options) {
                 window->SetRawEventListener(ForwardPlatformEvent);
             }
             const glm::ivec2 screen{engine::Device::ScreenWidth(), engine::Device::ScreenHeight()};
-            InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
+            Brasswick::InstallEngineSystems(engine, {options.headless, screen.x, screen.y});
         });
 
         const std::string raidProblem = options.autoplay ? Brasswick::AutoplayRaidProblem(options.raid) : "";

@@ -1,5 +1,6 @@
 #include "headless_game.h"
 
+#include "app/engine_systems.h"
 #include "app/game_entry.h"
 #include "bot/autoplay.h"
 #include "engine/anim/register.h"
@@ -16,17 +17,7 @@
 
 namespace bench {
 
-void InstallHeadlessSystems(engine::Engine& engine) {
-    engine::InstallInput(engine);
-    engine::InstallTweens(engine);
-    engine::InstallPhysics(engine);
-    engine::InstallNav(engine);
-    engine::InstallAnim(engine);
-    engine::skeleton2d::InstallSkeleton2d(engine);
-    engine::InstallAudio(engine, false);
-    engine::InstallUi(engine, false, 540, 960);
-    engine::InstallRender(engine, engine::RenderMode::Off);
-}
+void InstallHeadlessSystems(engine::Engine& engine) { Brasswick::InstallEngineSystems(engine, {true, 540, 960}); }
 
 Brasswick::AutoplaySystem* StartAutoplayGame(engine::Engine& engine, const std::string& dataDir,
                                              std::shared_ptr<engine::PreferenceStore> preferences, std::FILE* lines) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/engine_systems.h"
 #include "app/game_entry.h"
 #include "bot/autoplay.h"
 #include "core/manager_game.h"
@@ -31,17 +32,7 @@
 namespace bot_test {
 
 // The program's systems, as a headless run installs them.
-inline void InstallHeadlessSystems(engine::Engine& engine) {
-    engine::InstallInput(engine);
-    engine::InstallTweens(engine);
-    engine::InstallPhysics(engine);
-    engine::InstallNav(engine);
-    engine::InstallAnim(engine);
-    engine::skeleton2d::InstallSkeleton2d(engine);
-    engine::InstallAudio(engine, false);
-    engine::InstallUi(engine, false, 540, 960);
-    engine::InstallRender(engine, engine::RenderMode::Off);
-}
+inline void InstallHeadlessSystems(engine::Engine& engine) { Brasswick::InstallEngineSystems(engine, {true, 540, 960}); }
 
 // The lines a bot wrote to `file`.
 inline std::string ReadAll(std::FILE* file) {
