@@ -2,12 +2,15 @@
 
 #include "core/ez.h"
 #include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/house_ad_network.h"
 #include "services/config_sdk.h"
 #include "services/firebase_manager.h"
+#include "services/house_ad_game_clock.h"
 #include "services/first_ad_load.h"
 #include "services/services.h"
 
@@ -31,6 +34,11 @@ public:
 void StartServices(const ServiceStartOptions& options) {
     if (options.headless) engine::Clock::SetMonotonicClock(std::make_shared<SimulatedMonotonicClock>());
     Services::Use(Services::StandIns(options.dataDir, options.headless));
+    if (options.headless) {
+        // The ads' delays keep the same game time as their pacing (the monotonic clock above).
+        Services::Current().houseAds->FollowGameTime(engine::Time::unscaledTime());
+        InstallHouseAdGameClock(engine::RunningEngine());
+    }
     FirstAdLoadSource::Use(std::make_shared<FirstAdLoadFromConfig>());
     FirebaseManager::instance().InitializeFirebase();
     auto doc = engine::Resources::LoadJson(options.adsRoot);

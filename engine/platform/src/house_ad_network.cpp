@@ -87,6 +87,9 @@ HouseAdNetwork::~HouseAdNetwork() {
 
 void HouseAdNetwork::SetPresenter(std::weak_ptr<AdPresenter> presenter) { state_->presenter = std::move(presenter); }
 
+void HouseAdNetwork::FollowGameTime(double now) { state_->worker->FollowGameTime(now); }
+void HouseAdNetwork::AdvanceGameTime(double now) { state_->worker->AdvanceGameTime(now); }
+
 void HouseAdNetwork::Init(const std::string&, std::shared_ptr<AdNetworkListener> listener) {
     State* s = state_.get();
     s->worker->Post(0, [s, listener] {

@@ -46,6 +46,11 @@ public:
     // Main thread. Null: headless.
     void SetPresenter(std::weak_ptr<AdPresenter> presenter);
 
+    // Headless: load and show delays count game seconds from `now` on, not wall seconds, and the
+    // main thread moves that clock once a frame; AdvanceGameTime returns once what fell due ran.
+    void FollowGameTime(double now);
+    void AdvanceGameTime(double now);
+
     void Init(const std::string& appKey, std::shared_ptr<AdNetworkListener> listener) override;
     void SetConsent(bool consent) override;
     bool consent() const override;
