@@ -64,18 +64,19 @@ TEST_P(HouseAdGameTime, ALoadAndAShowAnswerAfterTheirGameTimeAndNotBefore) {
     int loadedAt = -1, closedAt = -1, shownAt = -1;
     for (int frame = 1; frame <= kFrames; ++frame) {
         net.AdvanceGameTime(frame * kFrame);
+        // Read once the step has returned: a show made later this frame may answer at any moment.
+        if (closedAt < 0 && answers->interstitialClosed == 1) closedAt = frame;
         if (loadedAt < 0 && answers->interstitialReady == 1) {
             loadedAt = frame;
             EXPECT_TRUE(net.IsInterstitialReady());
             net.ShowInterstitial("level_end");
             shownAt = frame;
         }
-        if (closedAt < 0 && answers->interstitialClosed == 1) closedAt = frame;
     }
     const int expectedLoad = FirstFrameAtOrAfter(GetParam().load, 1);
     EXPECT_EQ(loadedAt, expectedLoad);
     ASSERT_GT(shownAt, 0);
-    // Shown with no delay already stepped: a zero-length show closes at the next step.
+    // Seen at the first step at or after its due time; a zero-length show by the next step.
     EXPECT_EQ(closedAt, FirstFrameAtOrAfter(shownAt * kFrame + GetParam().show, shownAt + 1));
     EXPECT_EQ(answers->interstitialReady, 1);
     EXPECT_EQ(answers->interstitialClosed, 1);
