@@ -1,5 +1,13 @@
 // Toasts: one at a time from a queue, each fading in, staying its time and fading out.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "core/manager_toast.h"
+#include "data/data_use_in_game.h"
+#include "data/save_keeper.h"
+#include "engine/prefs/preferences.h"
+#include "engine/prefs/sqlite_preference_store.h"
 #include "engine/ui/layout.h"
 #include "game_ui_fixture.h"
 
@@ -154,6 +162,74 @@ TEST_F(ToastTest, QueueSurvivesDeactivationAndShowsWhenTheManagerReturns) {
     toast->gameObject()->SetActive(true);
     Seconds(3);
     EXPECT_TRUE(toast->listToast().empty()) << "both shown after all";
+}
+
+// A store that stops taking writes (a full disk): the player is told once for the whole spell of
+// failed saves and retries, the retries back off, and once a save lands they hear that too.
+TEST_F(ToastTest, AFullStorageIsToldOnceForTheSpellAndTheRetriesBackOffUntilASaveLands) {
+    const auto dir = std::filesystem::temp_directory_path() / ("brasswick_save_toast_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    auto store = std::make_shared<engine::SqlitePreferenceStore>(dir);
+    engine::Preferences::Use(store);
+    DataUseInGame::LoadData();
+    DataUseInGame::SaveData();
+    ASSERT_FALSE(SaveKeeper::Pending());
+
+    store->LimitPages(1);
+    auto countShown = [&](const std::string& text) {
+        int n = 0;
+        for (const auto& t : toast->listToast()) n += t.mess == text;
+        return n;
+    };
+    const std::string full = SaveKeeper::ToastText(engine::WriteProblem::Full);
+    double now = engine::Time::unscaledTime();
+    DataUseInGame::gameData()->userGold = 123;
+    // A record that has grown: it needs pages the file cannot get.
+    for (int i = 0; i < 4000; ++i) DataUseInGame::gameData()->tempListAlphabetMap.push_back("map1");
+    DataUseInGame::SaveData();
+    ASSERT_TRUE(SaveKeeper::Pending());
+    SaveKeeper::Tick(now);
+    EXPECT_EQ(countShown(full), 1);
+    Seconds(5);  // the toast has come and gone
+    ASSERT_TRUE(toast->listToast().empty());
+
+    // Retries at 0.5 s, then doubling up to 8 s; more saves in the same spell say nothing new.
+    const double start = SaveKeeper::NextAttemptAt() - SaveKeeper::kFirstRetrySeconds;
+    for (double gap : {0.5, 1.0, 2.0, 4.0, 8.0, 8.0}) {
+        SCOPED_TRACE(gap);
+        now = SaveKeeper::NextAttemptAt();
+        DataUseInGame::SaveData();
+        SaveKeeper::Tick(now - 0.01);  // not due yet: nothing is tried
+        EXPECT_DOUBLE_EQ(SaveKeeper::NextAttemptAt(), now);
+        SaveKeeper::Tick(now);
+        EXPECT_TRUE(SaveKeeper::Pending());
+        EXPECT_DOUBLE_EQ(SaveKeeper::NextAttemptAt() - now, gap * 2 > 8.0 ? 8.0 : gap * 2);
+        EXPECT_TRUE(toast->listToast().empty()) << "told again within one spell";
+    }
+    EXPECT_GT(now, start);
+
+    store->LimitPages(0);  // room again
+    SaveKeeper::Tick(SaveKeeper::NextAttemptAt());
+    EXPECT_FALSE(SaveKeeper::Pending());
+    EXPECT_EQ(countShown(SaveKeeper::kSavedAgainText), 1);
+    engine::SqlitePreferenceStore reopened(dir);
+    EXPECT_NE(reopened.GetString("gamedata", "").find("\"userGold\":123"), std::string::npos);
+
+    // A new spell is told again.
+    Seconds(5);
+    store->LimitPages(1);
+    DataUseInGame::gameData()->userGold = 456;
+    for (int i = 0; i < 4000; ++i) DataUseInGame::gameData()->tempListAlphabetMap.push_back("map1");
+    DataUseInGame::SaveData();
+    SaveKeeper::Tick(engine::Time::unscaledTime());
+    EXPECT_EQ(countShown(full), 1);
+    // Leaving while the disk is still full: the exit says so (and the program exits non-zero).
+    SaveKeeper::SetExitGrace(0.05);
+    EXPECT_NE(SaveKeeper::FinishAtExit().find("storage full"), std::string::npos);
+    store->LimitPages(0);
+    EXPECT_EQ(SaveKeeper::FinishAtExit(), "") << "once there is room, the exit stores the record";
+    engine::Preferences::Use(nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
