@@ -48,6 +48,19 @@ std::vector<Tally*> MakeOwners() {
     return owners;
 }
 
+// The listeners spread round-robin over the commands, on the old single-list bus and on ours.
+void ListenOnTheOldBus(bench::SingleListBus& bus, const std::vector<Brasswick::EventCMD>& cmds,
+                       const std::vector<Tally*>& owners) {
+    for (size_t i = 0; i < owners.size(); ++i) {
+        Tally* t = owners[i];
+        bus.Add(static_cast<int>(cmds[i % cmds.size()]), t->id(), [t](const std::any& p) { t->OnAny(p); });
+    }
+}
+void ListenOnTheBus(const std::vector<Brasswick::EventCMD>& cmds, const std::vector<Tally*>& owners) {
+    for (size_t i = 0; i < owners.size(); ++i)
+        Brasswick::ManagerEvent::RegEvent(cmds[i % cmds.size()], owners[i], &Tally::OnEvent);
+}
+
 void Report(benchmark::State& state, uint64_t allocs, uint64_t raises) {
     state.counters["allocs_per_raise"] = raises ? static_cast<double>(allocs) / static_cast<double>(raises) : 0;
     state.SetItemsProcessed(static_cast<int64_t>(raises));
@@ -60,11 +73,7 @@ void BM_RaiseEachCommand_SingleList(benchmark::State& state) {
     const auto cmds = Commands();
     const auto owners = MakeOwners();
     bench::SingleListBus bus;
-    for (int i = 0; i < kListeners; ++i) {
-        Tally* t = owners[static_cast<size_t>(i)];
-        bus.Add(static_cast<int>(cmds[static_cast<size_t>(i) % cmds.size()]), t->id(),
-                [t](const std::any& p) { t->OnAny(p); });
-    }
+    ListenOnTheOldBus(bus, cmds, owners);
     const std::any payload = 1;
     size_t next = 0;
     uint64_t raises = 0;
@@ -83,9 +92,7 @@ void BM_RaiseEachCommand_PerCommand(benchmark::State& state) {
     engine::Engine engine;
     const auto cmds = Commands();
     const auto owners = MakeOwners();
-    for (int i = 0; i < kListeners; ++i)
-        Brasswick::ManagerEvent::RegEvent(cmds[static_cast<size_t>(i) % cmds.size()], owners[static_cast<size_t>(i)],
-                                          &Tally::OnEvent);
+    ListenOnTheBus(cmds, owners);
     Brasswick::EventBus& bus = engine::EngineLocal<Brasswick::EventBus>();
     Brasswick::EventPayload payload = 1;
     size_t next = 0;
@@ -108,11 +115,7 @@ void BM_RaiseEnemyDie_SingleList(benchmark::State& state) {
     const auto cmds = Commands();
     const auto owners = MakeOwners();
     bench::SingleListBus bus;
-    for (int i = 0; i < kListeners; ++i) {
-        Tally* t = owners[static_cast<size_t>(i)];
-        bus.Add(static_cast<int>(cmds[static_cast<size_t>(i) % cmds.size()]), t->id(),
-                [t](const std::any& p) { t->OnAny(p); });
-    }
+    ListenOnTheOldBus(bus, cmds, owners);
     int id = 0;
     uint64_t raises = 0;
     const uint64_t before = bench::AllocationCount();
@@ -129,9 +132,7 @@ void BM_RaiseEnemyDie_PerCommand(benchmark::State& state) {
     engine::Engine engine;
     const auto cmds = Commands();
     const auto owners = MakeOwners();
-    for (int i = 0; i < kListeners; ++i)
-        Brasswick::ManagerEvent::RegEvent(cmds[static_cast<size_t>(i) % cmds.size()], owners[static_cast<size_t>(i)],
-                                          &Tally::OnEvent);
+    ListenOnTheBus(cmds, owners);
     int id = 0;
     uint64_t raises = 0;
     const uint64_t before = bench::AllocationCount();
